@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks: the engine beside QuantLib, as a table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh bench
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=OFF -DORVANE_GUI=OFF \
+  -DORVANE_BENCH=ON >/dev/null
+cmake --build build-bench --target orvane_bench -j"$(nproc)"
+./build-bench/bench/orvane_bench "$@"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build needs, only when one is missing.
+# Usage: tools/deps.sh [run|test|bench|fuzz]
+set -euo pipefail
+what=${1:-test}
+pkgs=(cmake g++ make pkg-config qt6-base-dev fonts-liberation)
+case "$what" in
+  run) ;;
+  test) pkgs+=(libgtest-dev libgmock-dev) ;;
+  bench) pkgs+=(libbenchmark-dev libquantlib0-dev) ;;
+  fuzz) pkgs+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev) ;;
+  *) echo "usage: $0 [run|test|bench|fuzz]" >&2; exit 2 ;;
+esac
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// What the calculator window needs from outside itself. The program passes the
+// real dialogs and the system clock; the tests pass fakes and recorders.
+namespace orvane {
+
+// Today's date (a four-digit year).
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate Today() const = 0;
+};
+
+// The two modal message boxes.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Caption "Warning", exclamation icon, one OK button.
+    virtual void Warning(const QString& text) = 0;
+    // No icon, one OK button, the program's file name as caption. `text` is the
+    // stored message, in which "&&" stands for one displayed "&".
+    virtual void Plain(const QString& text) = 0;
+};
+
+// The program's dialogs, which live in the shell above the window.
+class ShellDialogs {
+public:
+    virtual ~ShellDialogs() = default;
+    virtual void ShowSplash() = 0; // modal; returns when the user continues
+    virtual void ShowAbout() = 0;  // modal
+    virtual void ShowHelp() = 0;   // non-modal; the program does not wait
+    // The date picker, opened on `date`: 1 and the picked date for OK, 2 otherwise.
+    virtual int PickDate(QDate& date) = 0;
+};
+
+} // namespace orvane
