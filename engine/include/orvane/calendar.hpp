@@ -25,7 +25,9 @@ public:
     virtual void Warning(std::string_view message) = 0;
 };
 
-constexpr bool IsLeapYear(int year) { return year % 4 == 0; } // no century exception
+constexpr bool IsLeapYear(int year) {
+    return year % 4 == 0;
+} // no century exception
 
 constexpr int MonthLength(int year, int month) {
     if (month == 2)
@@ -35,7 +37,9 @@ constexpr int MonthLength(int year, int month) {
     return 31;
 }
 
-constexpr PackedDate PackDate(DateRec d) { return d.Year * 10000 + d.Month * 100 + d.Day; }
+constexpr PackedDate PackDate(DateRec d) {
+    return d.Year * 10000 + d.Month * 100 + d.Day;
+}
 
 constexpr DateRec UnpackDate(PackedDate p) {
     const auto year = static_cast<std::int16_t>(p / 10000);
@@ -67,9 +71,9 @@ constexpr int Weekday(int year, int month, int day) {
     // days since 1970-01-01 by Hinnant's days_from_civil; 1970-01-01 was a Thursday
     year -= month <= 2;
     const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yoe = year - era * 400;                                      // [0, 399]
+    const int yoe = year - era * 400;                                         // [0, 399]
     const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1; // [0, 365]
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                 // [0, 146096]
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                    // [0, 146096]
     const long days = era * 146097L + doe - 719468L;
     const long w = (days + 4) % 7;
     return static_cast<int>(w < 0 ? w + 7 : w);

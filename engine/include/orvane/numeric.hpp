@@ -13,10 +13,14 @@ constexpr long double IntPart(long double x) {
     return static_cast<long double>(static_cast<std::int64_t>(x));
 }
 
-constexpr long double FracPart(long double x) { return x - IntPart(x); }
+constexpr long double FracPart(long double x) {
+    return x - IntPart(x);
+}
 
 // Toward zero. Works in 64 bits: callers keep |x| below 9.2e18.
-constexpr std::int64_t TruncToLong(long double x) { return static_cast<std::int64_t>(x); }
+constexpr std::int64_t TruncToLong(long double x) {
+    return static_cast<std::int64_t>(x);
+}
 
 // Nearest, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 constexpr std::int64_t RoundToLong(long double x) {
@@ -30,7 +34,9 @@ constexpr std::int64_t RoundToLong(long double x) {
 }
 
 // True when RoundToLong / TruncToLong can take x without overflow.
-constexpr bool FitsLong(long double x) { return x < 9.2e18L && x > -9.2e18L; }
+constexpr bool FitsLong(long double x) {
+    return x < 9.2e18L && x > -9.2e18L;
+}
 
 // exp(ln b * e) in extended precision, rounded to double; b > 0.
 double Power(double b, double e);

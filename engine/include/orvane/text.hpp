@@ -12,7 +12,7 @@ namespace orvane {
 std::string NumberText(double x, int decimals);
 
 struct NumberRead {
-    double value = 0;      // 0 when the text is refused
+    double value = 0;       // 0 when the text is refused
     std::int16_t error = 0; // 0, or the 1-based position of the first rejected character
 };
 

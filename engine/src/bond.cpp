@@ -1,0 +1,259 @@
+#include "orvane/numeric.hpp"
+#include "orvane/securities.hpp"
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+using ld = long double;
+
+constexpr ld kBias = 0.00001L;
+constexpr ld kTolerance = 1e-10L;
+constexpr int kMaxIterations = 1000;
+
+// The caller's in/out values; written back only when the call succeeds.
+struct BondFigures {
+    double coupon, yield, price, currentYield, accrued, duration;
+};
+
+bool Finite(ld x) {
+    return std::isfinite(x);
+}
+
+// Interest accrued to settlement inside the price, per 1,000.
+void AccruedForPrice(EngineState& s, const BondFigures& f) {
+    if (s.ClassLetter == 'M')
+        s.PriceAccrued = static_cast<double>(static_cast<ld>(f.coupon) / 360 *
+                                             Days360(s.PrevCoupon, s.Settle) * 10);
+    else
+        s.PriceAccrued =
+            static_cast<double>(static_cast<ld>(f.coupon) / 2 * s.AccruedDays / s.PeriodDays * 10);
+}
+
+// The accrued-interest output: for class M from the caller's accrual date.
+void AccruedForOutput(EngineState& s, BondFigures& f) {
+    if (s.ClassLetter == 'M')
+        f.accrued = static_cast<double>(static_cast<ld>(f.coupon) / 360 *
+                                        Days360(s.AccrualStart, s.Settle) * 10);
+    else
+        f.accrued =
+            static_cast<double>(static_cast<ld>(f.coupon) / 2 * s.AccruedDays / s.PeriodDays * 10);
+}
+
+// Puts the accrual date on the settlement's century scale. PeriodCount raises
+// a settlement in 00 against a coupon in 99; an accrual date typed in 00 goes
+// with it. An accrual date in 99 against a settlement in 00 is a century back.
+void AlignAccrualStart(EngineState& s, DateRec settle_given) {
+    if (s.Settle.Year > settle_given.Year && PackDate(s.AccrualStart) <= PackDate(settle_given))
+        s.AccrualStart.Year = static_cast<std::int16_t>(s.AccrualStart.Year + 100);
+    else if (PackDate(s.AccrualStart) > PackDate(s.Settle) &&
+             s.AccrualStart.Year - s.Settle.Year >= 50)
+        s.AccrualStart.Year = static_cast<std::int16_t>(s.AccrualStart.Year - 100);
+}
+
+// The next coupon is the redemption: simple interest over the rest of the period.
+bool InLastPeriod(const EngineState& s) {
+    return PackDate(s.NextCoupon) == PackDate(s.Redeem);
+}
+
+void OnePeriodPrice(EngineState& s, BondFigures& f) {
+    const ld a = s.AccruedDays, e = s.PeriodDays, c = s.HalfCoupon, y = s.PeriodYield;
+    s.WorkPrice = static_cast<double>((s.RedeemValue + c) / ((e - a) / e * y + 1) - a / e * c);
+    AccruedForOutput(s, f);
+}
+
+// False when 1 + y is not a positive base for the discount factors.
+bool MultiPeriodPrice(EngineState& s, BondFigures& f) {
+    const ld y = s.PeriodYield, c = s.HalfCoupon, n = s.Periods;
+    if (!(1 + y > 0))
+        return false;
+    const double base = static_cast<double>(1 + y);
+    const double p1 = Power(base, static_cast<double>(TruncToLong(n)));
+    const double p2 = Power(base, static_cast<double>(TruncToLong(n - 1)));
+    const double p3 = Power(base, static_cast<double>(FracPart(n)));
+    const double t1 = static_cast<double>((s.RedeemValue + c) / p1);
+    // At a yield of 0 the annuity of the coupons between is their plain sum.
+    const double t2 = y == 0 ? static_cast<double>(TruncToLong(n - 1) * c)
+                             : static_cast<double>((1 - 1 / static_cast<ld>(p2)) * c / y);
+    // No coupon to add when the settlement is on, or zero days after, a coupon date.
+    const double t3 = s.SettleOnCoupon || s.AccruedDays == 0 ? 0 : s.HalfCoupon;
+    AccruedForPrice(s, f);
+    s.WorkPrice = static_cast<double>(static_cast<ld>(t1) + t2 + t3);
+    s.WorkPrice = static_cast<double>(static_cast<ld>(s.WorkPrice) / p3);
+    s.WorkPrice = static_cast<double>(static_cast<ld>(s.WorkPrice) - s.PriceAccrued / 10.0L);
+    AccruedForOutput(s, f);
+    return true;
+}
+
+Status RoundYield(const EngineState& s, BondFigures& f) {
+    const ld scale = s.ClassLetter == 'M' ? 200000.0L : 200000000.0L;
+    const ld unit = s.ClassLetter == 'M' ? 1000.0L : 1000000.0L;
+    const ld scaled = s.PeriodYield * scale + kBias;
+    if (!FitsLong(scaled))
+        return Status::OutOfRange;
+    f.yield = static_cast<double>(RoundToLong(scaled) / unit);
+    return Status::Ok;
+}
+
+Status SolvePrice(EngineState& s, BondFigures& f, DateRec settle_given) {
+    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    AlignAccrualStart(s, settle_given);
+    s.PeriodYield = static_cast<double>(f.yield / 200.0L);
+    if (InLastPeriod(s))
+        OnePeriodPrice(s, f);
+    else if (!MultiPeriodPrice(s, f))
+        return Status::OutOfRange;
+    if (s.ClassLetter == 'M') {
+        const ld scaled = s.WorkPrice * 1000.0L + kBias;
+        if (!FitsLong(scaled))
+            return Status::OutOfRange;
+        f.price = static_cast<double>(IntPart(scaled) / 1000);
+    } else if (s.ClassLetter == 'A' || s.ClassLetter == 'G') {
+        const ld scaled = s.WorkPrice * 1000000.0L + kBias;
+        if (!FitsLong(scaled))
+            return Status::OutOfRange;
+        f.price = static_cast<double>(RoundToLong(scaled) / 1000000.0L);
+    }
+    return Status::Ok;
+}
+
+Status OnePeriodYield(EngineState& s, BondFigures& f) {
+    const ld a = s.AccruedDays, e = s.PeriodDays, c = s.HalfCoupon;
+    if (!(e - a > 0)) // zero days to redemption: every yield gives the same price
+        return Status::NoYield;
+    const double x = static_cast<double>(f.price / 100.0L + a / e * c / 100);
+    if (!(x > 0))
+        return Status::BadPrice;
+    s.PeriodYield =
+        static_cast<double>(((s.RedeemValue / 100.0L + c / 100) - x) / x * (e / (e - a)));
+    if (const Status st = RoundYield(s, f); st != Status::Ok)
+        return st;
+    AccruedForOutput(s, f);
+    return Status::Ok;
+}
+
+// Secant steps from two trial yields until both prices and yields agree.
+Status SecantYield(EngineState& s, BondFigures& f) {
+    for (int i = 0;; ++i) {
+        const bool more = std::fabs(s.TargetPrice - static_cast<ld>(s.PriceB)) > kTolerance ||
+                          std::fabs(s.TargetPrice - static_cast<ld>(s.PriceA)) > kTolerance ||
+                          std::fabs(static_cast<ld>(s.YieldA) - s.YieldB) > kTolerance;
+        if (!more)
+            return Status::Ok;
+        if (i == kMaxIterations || s.PriceA == s.PriceB)
+            return Status::NoYield;
+        s.PeriodYield = static_cast<double>((static_cast<ld>(s.YieldA) - s.YieldB) *
+                                                (static_cast<ld>(s.TargetPrice) - s.PriceB) /
+                                                (static_cast<ld>(s.PriceA) - s.PriceB) +
+                                            s.YieldB);
+        s.YieldA = s.YieldB;
+        s.PriceA = s.PriceB;
+        if (!Finite(s.PeriodYield) || !MultiPeriodPrice(s, f) || !Finite(s.WorkPrice))
+            return Status::NoYield;
+        s.YieldB = s.PeriodYield;
+        s.PriceB = s.WorkPrice;
+    }
+}
+
+Status SolveYield(EngineState& s, BondFigures& f, DateRec settle_given) {
+    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    AlignAccrualStart(s, settle_given);
+    if (InLastPeriod(s))
+        return OnePeriodYield(s, f);
+    s.TargetPrice = f.price;
+    s.PeriodYield = static_cast<double>((s.HalfCoupon + 2.0L) / 100);
+    if (!MultiPeriodPrice(s, f))
+        return Status::NoYield;
+    s.YieldB = s.PeriodYield;
+    s.PriceB = s.WorkPrice;
+    s.YieldA = static_cast<double>(s.HalfCoupon / 100.0L);
+    s.PriceA = 100;
+    if (const Status st = SecantYield(s, f); st != Status::Ok)
+        return st;
+    return RoundYield(s, f);
+}
+
+Status CurrentYieldCalc(BondFigures& f) {
+    if (!(f.price > 0))
+        return Status::BadPrice;
+    const double x = static_cast<double>(f.coupon / static_cast<ld>(f.price) * 100);
+    f.currentYield = static_cast<double>(IntPart(x * 1000.0L) / 1000);
+    return Status::Ok;
+}
+
+// Macaulay duration in closed form from the period count, in years.
+Status DurationCalc(EngineState& s, BondFigures& f) {
+    const double cp = static_cast<double>(f.coupon / 200.0L);
+    const double yp = static_cast<double>(f.yield / 200.0L);
+    const double n = PeriodCount(s, s.Settle, s.AccrualStart, s.Redeem);
+    const ld c = cp, y = yp, nl = n;
+    if (yp == 0) { // the limit as the yield goes to 0
+        f.duration = static_cast<double>(nl * (1 + c * (nl + 1) / 2) / (1 + nl * c) / 2);
+        return Status::Ok;
+    }
+    if (!(1 + y > 0))
+        return Status::OutOfRange;
+    const double v = Power(static_cast<double>(1 + y), n);
+    f.duration =
+        static_cast<double>(((1 + y) / y - ((1 + y) + nl * (c - y)) / (c * v - (c - y))) / 2);
+    return Status::Ok;
+}
+
+} // namespace
+
+Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate redemption,
+                double redemptionValue, PackedDate accrual, char solve, char classLetter,
+                double& yield, double& price, double& currentYield, double& accrued,
+                double& duration) {
+    const DateRec settle_date = UnpackDate(settle), redeem_date = UnpackDate(redemption);
+    if (!IsValidDate(settle_date) || !IsValidDate(redeem_date) || !IsValidDate(UnpackDate(accrual)))
+        return Status::BadDates;
+    DateRec raised = redeem_date;
+    if (ActualDays(settle_date, raised) < 0)
+        raised.Year = static_cast<std::int16_t>(raised.Year + 100);
+    if (!(ActualDays(settle_date, raised) > 0))
+        return Status::BadDates;
+    const char letter = static_cast<char>(solve >= 'a' && solve <= 'z' ? solve - 32 : solve);
+    if (letter == 'Y' && !(price > 0))
+        return Status::BadPrice;
+
+    s = EngineState{};
+    BondFigures f{coupon, yield, price, currentYield, accrued, duration};
+    s.PrevCoupon = UnpackDate(PrevCouponDate(s, settle, redemption));
+    s.Settle = settle_date;
+    s.Redeem = redeem_date;
+    s.AccrualStart = UnpackDate(accrual);
+    s.SolveLetter = solve;
+    s.ClassLetter = classLetter;
+    s.HalfCoupon = static_cast<double>(coupon / 2.0L);
+    s.RedeemValue = redemptionValue;
+
+    Status st = Status::Ok;
+    if (letter == 'P')
+        st = SolvePrice(s, f, settle_date);
+    else if (letter == 'Y')
+        st = SolveYield(s, f, settle_date);
+    if (st != Status::Ok)
+        return st;
+    const ld cents = f.accrued * 100.0L;
+    if (!FitsLong(cents))
+        return Status::OutOfRange;
+    f.accrued = static_cast<double>(RoundToLong(cents) / 100.0L);
+    if (st = CurrentYieldCalc(f); st != Status::Ok)
+        return st;
+    if (st = DurationCalc(s, f); st != Status::Ok)
+        return st;
+    for (const double v : {f.yield, f.price, f.currentYield, f.accrued, f.duration})
+        if (!Finite(v))
+            return Status::OutOfRange;
+    yield = f.yield;
+    price = f.price;
+    currentYield = f.currentYield;
+    accrued = f.accrued;
+    duration = f.duration;
+    return Status::Ok;
+}
+
+} // namespace orvane
