@@ -36,28 +36,30 @@ int OneDigit(const std::string& t, std::size_t p) {
     return IsDigit(t[p]) ? t[p] - '0' : -1;
 }
 
-std::int16_t CheckDate(const std::string& t) {
+struct Separators {
+    int i, j; // 1-based positions; L and L + 1 when missing
+};
+
+Separators FindSeparators(const std::string& t) {
     const int len = static_cast<int>(t.size());
-    if (len < 6 || len > 8)
-        return 1;
-    // i, j: 1-based positions of the two separators (L and L + 1 when missing).
-    int i = len;
+    Separators sep{len, len + 1};
     for (int k = 1; k <= len; ++k)
         if (IsSeparator(t[k - 1])) {
-            i = k;
+            sep.i = k;
             break;
         }
-    int j = len + 1;
-    for (int k = i + 1; k <= len; ++k)
+    for (int k = sep.i + 1; k <= len; ++k)
         if (IsSeparator(t[k - 1])) {
-            j = k;
+            sep.j = k;
             break;
         }
-    const bool shape =
-        (i == 2 || i == 3) && (j >= 4 && j <= 6) && !(i == 3 && j == 4) && !(i == 2 && j == 6);
-    if (!shape)
-        return 1;
-    return 0;
+    return sep;
+}
+
+// Admits exactly m/d/yy, m/dd/yy, mm/d/yy and mm/dd/yy, '-' for either '/'.
+bool AcceptedShape(Separators s) {
+    return (s.i == 2 || s.i == 3) && (s.j >= 4 && s.j <= 6) && !(s.i == 3 && s.j == 4) &&
+           !(s.i == 2 && s.j == 6);
 }
 
 } // namespace
@@ -67,22 +69,12 @@ std::int16_t ParseDate(std::string_view text, DateRec& date, DateWarnings* warni
     for (char& c : t)
         if (c == ' ')
             c = '0';
-    std::int16_t code = CheckDate(t);
+    const int len = static_cast<int>(t.size());
+    const Separators sep = FindSeparators(t);
+    const int i = sep.i, j = sep.j;
+    std::int16_t code = len < 6 || len > 8 || !AcceptedShape(sep) ? 1 : 0;
     int year = 0, month = 0, day = 0;
     if (code == 0) {
-        const int len = static_cast<int>(t.size());
-        int i = 0, j = 0;
-        for (int k = 1; k <= len; ++k)
-            if (IsSeparator(t[k - 1])) {
-                i = k;
-                break;
-            }
-        j = len + 1;
-        for (int k = i + 1; k <= len; ++k)
-            if (IsSeparator(t[k - 1])) {
-                j = k;
-                break;
-            }
         month = i == 2 ? OneDigit(t, 0) : TwoDigits(t, 0);
         day = j - i == 2 ? OneDigit(t, i) : TwoDigits(t, i);
         // The year is the two characters after j; a short text has none.
