@@ -1,0 +1,39 @@
+#pragma once
+
+#include "orvane/window/services.h"
+
+#include <QWidget>
+#include <memory>
+
+// The calculator window: one security at a time, its fields, the Calc
+// buttons and the calculation modes.
+namespace orvane {
+
+struct CalcState;
+class Orvwin;
+
+// What the window asks of the world around it.
+struct WindowServices {
+    Clock& clock;
+    MessageBoxes& boxes;
+    ShellDialogs& dialogs;
+};
+
+class TOrvMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOrvMain(WindowServices services, QWidget* parent = nullptr);
+    ~TOrvMain() override;
+
+    // The calculator state behind the fields, read-only (for tests and tools).
+    const CalcState& State() const;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::unique_ptr<Orvwin> unit_;
+};
+
+} // namespace orvane
