@@ -1,0 +1,33 @@
+// The exported BondCalc on any arguments: every status is one of the six; a
+// status of 0 comes with five finite figures; any other leaves all five
+// exactly as the caller had them.
+#include "input.hpp"
+
+#include "orvane/engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    orvane::fuzz::Reader in(data, size);
+    const std::int32_t settle = in.Date();
+    const double coupon = in.Real();
+    const std::int32_t redemption = in.Date();
+    const double redemption_value = in.Real();
+    const std::int32_t accrual = in.Date();
+    const char solve = in.Letter(), class_letter = in.Letter();
+    // In/out: the yield or the price is the given figure; the others are what
+    // the caller's variables held before.
+    double before[5];
+    for (double& v : before)
+        v = in.Real();
+    double out[5] = {before[0], before[1], before[2], before[3], before[4]};
+
+    const int status = ::BondCalc(settle, coupon, redemption, redemption_value, accrual, solve,
+                                  class_letter, &out[0], &out[1], &out[2], &out[3], &out[4]);
+
+    ORV_CHECK(status >= ORV_OK && status <= ORV_OUT_OF_RANGE);
+    for (int k = 0; k < 5; ++k)
+        if (status == ORV_OK)
+            ORV_CHECK(std::isfinite(out[k]));
+        else
+            ORV_CHECK(orvane::fuzz::SameBits(out[k], before[k]));
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The exported NoteCalc on any arguments: a status of 0 comes with three
+// finite figures; any other leaves all three exactly as the caller had them.
+#include "input.hpp"
+
+#include "orvane/engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    orvane::fuzz::Reader in(data, size);
+    const std::int32_t settle = in.Date();
+    const double rate = in.Real();
+    const std::int32_t maturity = in.Date(), issue = in.Date();
+    const char solve = in.Letter(), class_letter = in.Letter();
+    double before[3];
+    for (double& v : before)
+        v = in.Real();
+    double out[3] = {before[0], before[1], before[2]};
+
+    const int status =
+        ::NoteCalc(settle, rate, maturity, issue, solve, class_letter, &out[0], &out[1], &out[2]);
+
+    ORV_CHECK(status >= ORV_OK && status <= ORV_OUT_OF_RANGE);
+    for (int k = 0; k < 3; ++k)
+        if (status == ORV_OK)
+            ORV_CHECK(std::isfinite(out[k]));
+        else
+            ORV_CHECK(orvane::fuzz::SameBits(out[k], before[k]));
+    return 0;
+}

@@ -1,0 +1,262 @@
+// Writes the binary seeds of the entry-point fuzzers: the worked examples of
+// bonds, bills and notes and the inputs that must be refused, in the byte form
+// that input.hpp reads. Usage: orvane_fuzz_seeds <corpus dir>
+// The files are committed; rerun this only when the examples or the form change.
+#include "input.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using orvane::fuzz::Writer;
+namespace fs = std::filesystem;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+fs::path g_root;
+
+void Save(const std::string& target, const std::string& name, const Writer& w) {
+    const fs::path dir = g_root / target;
+    fs::create_directories(dir);
+    std::ofstream out(dir / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(w.bytes.data()),
+              static_cast<std::streamsize>(w.bytes.size()));
+}
+
+struct Coupon {
+    const char* name;
+    std::int32_t settle, redemption;
+    double coupon, redemption_value;
+    std::int32_t accrual;
+    char solve, class_letter;
+    double yield, price;
+};
+
+// Settlement, coupon, redemption, value, accrual date, letters, yield, price.
+const Coupon kBonds[] = {
+    // The municipal bond of the worked examples, to maturity and to the call.
+    {"muni_price", 960301, 50715, 8, 100, 960115, 'P', 'M', 7.5, 0},
+    {"muni_yield", 960301, 50715, 8, 100, 960115, 'Y', 'M', 0, 103.309},
+    {"muni_lower_case", 960301, 50715, 8, 100, 960115, 'y', 'M', 0, 103.309},
+    {"agency_price", 960301, 50715, 8, 100, 960115, 'P', 'A', 7.5, 0},
+    {"treasury_yield", 960301, 50715, 8, 100, 960115, 'Y', 'G', 0, 103.3},
+    {"on_coupon_date", 960115, 50715, 8, 100, 960115, 'P', 'M', 8, 0},
+    {"one_period", 960301, 960715, 8, 100, 960115, 'P', 'M', 7.5, 0},
+    {"one_period_yield", 960301, 960715, 8, 100, 960115, 'Y', 'M', 0, 100.153},
+    {"accrual_earlier", 960301, 50715, 8, 100, 951201, 'P', 'M', 7.5, 0},
+    {"across_century", 110, 50715, 8, 100, 990715, 'P', 'M', 7.5, 0},
+    {"accrual_in_00", 110, 50715, 8, 100, 105, 'P', 'M', 8, 0},
+    {"accrual_in_99", 311, 11130, 8.5, 102, 991130, 'P', 'M', 8, 0},
+    {"to_call", 960301, 10715, 8, 102, 960115, 'P', 'M', 7.5, 0},
+    {"deep_premium", 100111, 400326, 10, 100, 90926, 'Y', 'A', 0, 290.648},
+    // Month-end coupons meeting shorter months.
+    {"day30_settle30", 960530, 51130, 8, 100, 960530, 'P', 'M', 8, 0},
+    {"day30_feb28", 950228, 50830, 8, 100, 950228, 'P', 'A', 8, 0},
+    {"day30_settle31", 60731, 320130, 8, 100, 60730, 'P', 'M', 8, 0},
+    {"zero_length_period", 960930, 50331, 8, 100, 960930, 'P', 'A', 8, 0},
+    {"zero_days_before", 290130, 380731, 8, 100, 280731, 'P', 'A', 8, 0},
+    {"last_period_31", 50130, 50731, 8, 100, 50130, 'P', 'M', 7.5, 0},
+    {"feb_clamped", 970110, 50831, 8, 100, 960831, 'P', 'G', 7.5, 0},
+    // The limits and the refusals.
+    {"yield_zero", 960301, 50715, 8, 100, 960115, 'P', 'A', 0, 0},
+    {"coupon_zero", 960301, 50715, 0, 100, 960115, 'Y', 'A', 0, 60},
+    {"same_dates", 960301, 960301, 8, 100, 960115, 'P', 'M', 7.5, 0},
+    {"price_zero", 960301, 50715, 8, 100, 960115, 'Y', 'M', 0, 0},
+    {"price_negative", 960301, 50715, 8, 100, 960115, 'Y', 'A', 0, -5},
+    {"yield_nan", 960301, 50715, 8, 100, 960115, 'P', 'A', kNaN, 0},
+    {"yield_inf", 960301, 50715, 8, 100, 960115, 'P', 'M', kInf, 0},
+    {"yield_minus_200", 960301, 50715, 8, 100, 960115, 'P', 'A', -200, 0},
+    {"price_huge", 960301, 50715, 8, 100, 960115, 'Y', 'A', 0, 1e300},
+    {"coupon_nan", 960301, 50715, kNaN, 100, 960115, 'Y', 'G', 0, 100},
+    {"neither", 960301, 50715, 8, 100, 960115, 'X', 'M', 7.5, 103.309},
+    {"other_class", 960301, 50715, 8, 100, 960115, 'P', 'Z', 7.5, 0},
+};
+
+void BondSeeds() {
+    for (const Coupon& b : kBonds) {
+        Writer w;
+        w.Date(b.settle);
+        w.Real(b.coupon);
+        w.Date(b.redemption);
+        w.Real(b.redemption_value);
+        w.Date(b.accrual);
+        w.Letter(b.solve);
+        w.Letter(b.class_letter);
+        for (const double v : {b.yield, b.price, 0.0, 0.0, 0.0})
+            w.Real(v);
+        Save("fuzz_bond_calc", b.name, w);
+    }
+    Writer raw; // packed dates that are no calendar day
+    raw.RawDate(961301);
+    raw.Real(8);
+    raw.RawDate(-50715);
+    raw.Real(100);
+    raw.RawDate(2147483647);
+    raw.Letter('P');
+    raw.Letter('M');
+    for (const double v : {7.5, kNaN, -kInf, 1e300, -0.0})
+        raw.Real(v);
+    Save("fuzz_bond_calc", "raw_dates", raw);
+}
+
+struct Bill {
+    const char* name;
+    std::int32_t settle, maturity;
+    double face;
+    char solve;
+    double rate, yield, price;
+};
+
+const Bill kBills[] = {
+    {"rate_to_yield", 960301, 960530, 100, 'Y', 5, 0, 0},
+    {"rate_to_price", 960301, 960530, 100, 'P', 5, 0, 0},
+    {"price_to_rate", 960301, 960530, 100, 'D', 0, 0, 98.75},
+    {"price_to_yield", 960301, 960530, 100, 'Y', 0, 0, 98.75},
+    {"yield_to_price", 960301, 960530, 100, 'P', 0, 5.063291, 0},
+    {"rate_to_yield_year", 960301, 970301, 100, 'Y', 5, 0, 0},
+    {"across_century", 991201, 301, 100, 'D', 0, 0, 98.75},
+    {"lower_case", 960301, 960530, 100, 'y', 5, 0, 0},
+    {"same_dates", 960301, 960301, 100, 'Y', 5, 0, 0},
+    {"price_negative", 960301, 960530, 100, 'D', 0, 0, -1},
+    {"price_large", 960301, 960530, 100, 'Y', 0, 0, 214.75},
+    {"face_zero", 960301, 960530, 0, 'D', 0, 0, 98.75},
+    {"face_nan", 960301, 960530, kNaN, 'P', 5, 0, 0},
+    {"yield_minus", 960301, 960530, 100, 'P', 0, -36000, 0},
+};
+
+void BillSeeds() {
+    for (const Bill& b : kBills) {
+        Writer w;
+        w.Date(b.settle);
+        w.Date(b.maturity);
+        w.Real(b.face);
+        w.Letter(b.solve);
+        w.Letter('B');
+        for (const double v : {b.rate, b.yield, b.price})
+            w.Real(v);
+        Save("fuzz_bill_calc", b.name, w);
+    }
+}
+
+struct Note {
+    const char* name;
+    std::int32_t settle;
+    double rate;
+    std::int32_t maturity, issue;
+    char solve, class_letter;
+    double price, yield;
+};
+
+const Note kNotes[] = {
+    {"n_price", 960301, 6, 960715, 960115, 'P', 'N', 0, 5.5},
+    {"n_yield", 960301, 6, 960715, 960115, 'Y', 'N', 100.166, 0},
+    {"o_price", 960301, 6, 960715, 960115, 'P', 'O', 0, 5.5},
+    {"o_yield", 960301, 6, 960715, 960115, 'Y', 'O', 100.169, 0},
+    {"p_price", 960301, 6, 960715, 960115, 'P', 'P', 0, 5.5},
+    {"p_yield", 960301, 6, 960715, 960115, 'Y', 'P', 100.167, 0},
+    {"settle_on_issue", 960115, 6, 960715, 960115, 'P', 'N', 0, 5.5},
+    {"across_century", 991201, 6, 300, 990915, 'P', 'O', 0, 5.5},
+    {"same_dates", 960715, 6, 960715, 960115, 'P', 'N', 0, 5.5},
+    {"bad_letter", 960301, 6, 960715, 960115, 'P', 'M', 0, 5.5},
+    {"price_zero", 960115, 0, 960715, 960115, 'Y', 'N', 0, 0},
+    {"yield_nan", 960301, 6, 960715, 960115, 'P', 'P', 0, kNaN},
+    {"rate_huge", 960301, 1e300, 960715, 960115, 'Y', 'O', 100, 0},
+};
+
+void NoteSeeds() {
+    for (const Note& n : kNotes) {
+        Writer w;
+        w.Date(n.settle);
+        w.Real(n.rate);
+        w.Date(n.maturity);
+        w.Date(n.issue);
+        w.Letter(n.solve);
+        w.Letter(n.class_letter);
+        for (const double v : {n.price, n.yield, 0.0})
+            w.Real(v);
+        Save("fuzz_note_calc", n.name, w);
+    }
+}
+
+void PrevCouponSeeds() {
+    struct {
+        const char* name;
+        std::int32_t settle, redemption;
+    } const cases[] = {
+        {"between", 960301, 50715},       {"on_coupon", 960115, 50715},
+        {"month_end_feb", 960229, 50831}, {"month_end_common", 950228, 50831},
+        {"dec31_jun30", 961231, 50630},   {"day30_feb28", 950228, 50830},
+        {"back_to_99", 110, 50715},       {"into_00", 10110, 50715},
+        {"step_forward", 961220, 50115},  {"day30_on_31st", 60731, 320130},
+        {"year_199", 1991231, 1990101},   {"year_0", 229, 831},
+    };
+    for (const auto& c : cases) {
+        Writer w;
+        w.Date(c.settle);
+        w.Date(c.redemption);
+        w.Word(0xDEADBEEF);
+        Save("fuzz_prev_coupon_date", c.name, w);
+    }
+    Writer raw;
+    raw.RawDate(960231);
+    raw.RawDate(-1);
+    raw.Word(0);
+    Save("fuzz_prev_coupon_date", "raw_dates", raw);
+}
+
+void SaveText(const std::string& target, const std::string& name, std::string_view text) {
+    Writer w;
+    for (const char c : text)
+        w.Letter(c);
+    Save(target, name, w);
+}
+
+// Dates as typed: the four shapes, the six messages, and texts that are no date.
+void DateTexts() {
+    const char* const texts[] = {
+        "7/15/05",       "7/4/96",   "07/04/96", "7-04-96",  " 7/ 4/96", "12/ 1/05", "1/1/96",
+        "02/29/96",      "02/29/00", "7/4/1996", "13/01/96", "00/00/96", "02/29/95", "02/30/96",
+        "04/31/96",      "1/1/6",    "7/15/05 ", "7/15/0x",  "1:/01/96", "7//96",    "7/15-05",
+        "      7/15/96", "12/31/99", "2/29/04",  "9/31/01",  "",
+    };
+    int k = 0;
+    for (const char* t : texts)
+        SaveText("fuzz_parse_date", "date" + std::to_string(k++), t);
+}
+
+// Numbers as the fields read them: the accepted forms, the refused ones, and
+// what a field shows after a commit.
+void NumberTexts() {
+    const char* const texts[] = {
+        "7.5",  "7.5%", "1.2.3", ".",       "100",         "99.999",           "0",
+        "-5",   "+5",   "1e5",   "1E-5",    "1e400",       "1e-400",           " 7.5",
+        "7.5 ", "e5",   "6.125", "-0.0001", "      5.250", "123456789012345",  "nan",
+        "inf",  "0x10", "5.",    "1e",      "1e+",         "1234567890123456", "",
+    };
+    int k = 0;
+    for (const char* t : texts)
+        SaveText("fuzz_read_number", "number" + std::to_string(k++), t);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus dir>\n", argv[0]);
+        return 2;
+    }
+    g_root = argv[1];
+    BondSeeds();
+    BillSeeds();
+    NoteSeeds();
+    PrevCouponSeeds();
+    DateTexts();
+    NumberTexts();
+    return 0;
+}
