@@ -28,6 +28,146 @@ ORV_API int BillCalc(int32_t settle, int32_t maturity, double face, char solve, 
                      double *discountRate, double *yield, double *price);
 ORV_API int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issue,
                      char solve, char classLetter, double *price, double *yield, double *accrued);
+
+/* The analysis entries. Each works on a record of the caller's, `ctx`, which
+   needs no setting up and keeps nothing from one call to the next: one per
+   thread makes them reentrant. Dates in results are on the engine's century
+   scale (a year past 99 is 100 and more). Amounts are per 100 of face unless
+   named otherwise. */
+typedef struct OrvContext { double opaque[32]; } OrvContext;
+
+/* A coupon bond to one redemption date (maturity at 100, or a call date at
+   its call price): BondCalc's arguments. */
+typedef struct OrvBondTerms {
+    int32_t settle;
+    double coupon;
+    int32_t redemption;
+    double redemptionValue;
+    int32_t accrual;
+    char classLetter;
+} OrvBondTerms;
+
+/* The coupons after settlement and the redemption with the last one;
+   `periods` is the time in half-years over which the price discounts it. */
+typedef struct OrvCashFlow {
+    int32_t date;
+    double periods;
+    double interest;
+    double principal;
+} OrvCashFlow;
+enum { ORV_MAX_CASH_FLOWS = 400 }; /* the count never exceeds it */
+ORV_API int OrvBondCashFlowCount(OrvContext *ctx, const OrvBondTerms *bond, int32_t *count);
+/* ORV_OUT_OF_RANGE when `capacity` is below the count. */
+ORV_API int OrvBondCashFlows(OrvContext *ctx, const OrvBondTerms *bond, OrvCashFlow *flows,
+                             int32_t capacity, int32_t *count);
+
+/* From the cash flows at `yield`, compounded twice a year: years, years
+   squared, and the fall of the full price per 1,000 of face for 0.01 %. */
+typedef struct OrvRisk {
+    double fullPrice;
+    double macaulay;
+    double modified;
+    double convexity;
+    double dv01;
+} OrvRisk;
+ORV_API int OrvBondRisk(OrvContext *ctx, const OrvBondTerms *bond, double yield, OrvRisk *risk);
+
+/* `rows` holds callCount + 1: one per call, then the maturity (the bond's own
+   redemption). Each row is its own BondCalc call with its status; `worst`
+   indexes the lowest yield (or price) among the rows with status ORV_OK. */
+enum { ORV_MAX_CALLS = 64 }; /* a longer schedule gives ORV_OUT_OF_RANGE */
+typedef struct OrvCallRow {
+    int32_t date;
+    double price;
+} OrvCallRow;
+typedef struct OrvToDateRow {
+    int32_t date;
+    double redemptionValue;
+    int32_t status;
+    double yield;
+    double price;
+} OrvToDateRow;
+ORV_API int OrvYieldToWorst(OrvContext *ctx, const OrvBondTerms *bond, double price,
+                            const OrvCallRow *calls, int32_t callCount, OrvToDateRow *rows,
+                            int32_t *worst);
+ORV_API int OrvPriceToWorst(OrvContext *ctx, const OrvBondTerms *bond, double yield,
+                            const OrvCallRow *calls, int32_t callCount, OrvToDateRow *rows,
+                            int32_t *worst);
+
+enum { ORV_DAYS_30_360 = 0, ORV_DAYS_ACTUAL_ACTUAL = 1, ORV_DAYS_ACTUAL_360 = 2,
+       ORV_DAYS_ACTUAL_365 = 3 };
+/* "30/360", "Actual/Actual", "Actual/360", "Actual/365"; NULL for another code. */
+ORV_API const char *OrvDayCountName(int32_t dayCount);
+
+/* A BondCalc call (solve 'P' or 'Y') and its working record: days from the
+   previous coupon, from the accrual date, the period count, whether the
+   one-period formula ran, the class's rounding (priceDecimals 0: no price
+   written) and the solved value before it. */
+typedef struct OrvWorkings {
+    int32_t prevCoupon;
+    int32_t nextCoupon;
+    double accruedDays;
+    double periodDays;
+    double accrualDays;
+    int32_t dayCount;
+    double periods;
+    int32_t onePeriod;
+    int32_t priceDecimals;
+    int32_t priceTruncated;
+    int32_t yieldDecimals;
+    double unrounded;
+    double yield;
+    double price;
+    double currentYield;
+    double accrued;
+    double duration;
+} OrvWorkings;
+ORV_API int OrvBondWorkings(OrvContext *ctx, const OrvBondTerms *bond, char solve, double yield,
+                            double price, OrvWorkings *workings);
+
+/* Money for a face amount, each to the cent. */
+typedef struct OrvTicket {
+    double face;
+    double principal;
+    double accrued;
+    double total;
+} OrvTicket;
+ORV_API int OrvBondTicket(OrvContext *ctx, const OrvBondTerms *bond, double price, double face,
+                          OrvTicket *ticket);
+
+/* 100 less 0.25 for each full year to maturity; `below` when 0 < price < it. */
+typedef struct OrvThreshold {
+    int32_t fullYears;
+    double price;
+    int32_t below;
+} OrvThreshold;
+ORV_API int OrvDeMinimis(int32_t settle, int32_t maturity, double price, OrvThreshold *threshold);
+
+/* BillCalc's rates from a price per 100, and the bond-equivalent yield. */
+typedef struct OrvBillFigures {
+    double days;
+    double discountRate;
+    double yield;
+    double equivalentYield;
+} OrvBillFigures;
+ORV_API int OrvBillYields(OrvContext *ctx, int32_t settle, int32_t maturity, double price,
+                          OrvBillFigures *figures);
+
+/* NoteCalc's yield and accrued interest from a price, its day counts, and
+   the money for a face amount. */
+typedef struct OrvNoteFigures {
+    double settleToMaturity;
+    double issueToMaturity;
+    double issueToSettle;
+    int32_t dayCount;
+    double yearDays;
+    double yield;
+    double accrued;
+    OrvTicket amounts;
+} OrvNoteFigures;
+ORV_API int OrvNoteTicket(OrvContext *ctx, int32_t settle, double rate, int32_t maturity,
+                          int32_t issue, char classLetter, double price, double face,
+                          OrvNoteFigures *figures);
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,173 @@
+// The analysis entries as other programs call them: each one builds its
+// working record afresh in the caller's context, so calls on different
+// contexts never meet.
+#include "orvane/analysis.hpp"
+#include "orvane/engine.h"
+
+#include <new>
+#include <type_traits>
+
+using namespace orvane;
+
+namespace {
+
+static_assert(sizeof(EngineState) <= sizeof(OrvContext));
+static_assert(alignof(EngineState) <= alignof(OrvContext));
+static_assert(std::is_trivially_destructible_v<EngineState>);
+
+EngineState& State(OrvContext* ctx) {
+    return *::new (static_cast<void*>(ctx->opaque)) EngineState{};
+}
+
+BondTerms Terms(const OrvBondTerms* b) {
+    return {b->settle, b->coupon, b->redemption, b->redemptionValue, b->accrual, b->classLetter};
+}
+
+int Code(Status st) {
+    return static_cast<int>(st);
+}
+
+// No heap: the C rows are copied through arrays of this size.
+constexpr int kMaxCalls = ORV_MAX_CALLS;
+
+int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldFromPrice,
+            const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows, int32_t* worst) {
+    if (callCount < 0 || callCount > kMaxCalls)
+        return ORV_OUT_OF_RANGE;
+    CallRow in[kMaxCalls];
+    ToDateRow out[kMaxCalls + 1];
+    for (int i = 0; i < callCount; ++i)
+        in[i] = {calls[i].date, calls[i].price};
+    const std::size_t n = static_cast<std::size_t>(callCount);
+    int w = 0;
+    const BondTerms b = Terms(bond);
+    const Status st = yieldFromPrice ? YieldToWorst(State(ctx), b, given, {in, n}, {out, n + 1}, w)
+                                     : PriceToWorst(State(ctx), b, given, {in, n}, {out, n + 1}, w);
+    if (st != Status::Ok)
+        return Code(st);
+    for (std::size_t i = 0; i <= n; ++i)
+        rows[i] = {out[i].Date, out[i].RedemptionValue, Code(out[i].Result), out[i].Yield,
+                   out[i].Price};
+    *worst = w;
+    return ORV_OK;
+}
+
+OrvTicket CTicket(const Ticket& t) {
+    return {t.Face, t.Principal, t.Accrued, t.Total};
+}
+
+} // namespace
+
+extern "C" {
+
+int OrvBondCashFlowCount(OrvContext* ctx, const OrvBondTerms* bond, int32_t* count) {
+    int n = 0;
+    const Status st = BondCashFlowCount(State(ctx), Terms(bond), n);
+    if (st == Status::Ok)
+        *count = n;
+    return Code(st);
+}
+
+int OrvBondCashFlows(OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flows,
+                     int32_t capacity, int32_t* count) {
+    CashFlow all[kMaxCashFlows];
+    int n = 0;
+    if (const Status st = BondCashFlows(State(ctx), Terms(bond), all, n); st != Status::Ok)
+        return Code(st);
+    if (capacity < n)
+        return ORV_OUT_OF_RANGE;
+    for (int k = 0; k < n; ++k)
+        flows[k] = {all[k].Date, all[k].Periods, all[k].Interest, all[k].Principal};
+    *count = n;
+    return ORV_OK;
+}
+
+int OrvBondRisk(OrvContext* ctx, const OrvBondTerms* bond, double yield, OrvRisk* risk) {
+    RiskFigures r;
+    const Status st = BondRisk(State(ctx), Terms(bond), yield, r);
+    if (st == Status::Ok)
+        *risk = {r.FullPrice, r.Macaulay, r.Modified, r.Convexity, r.Dv01};
+    return Code(st);
+}
+
+int OrvYieldToWorst(OrvContext* ctx, const OrvBondTerms* bond, double price,
+                    const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows,
+                    int32_t* worst) {
+    return ToWorst(ctx, bond, price, true, calls, callCount, rows, worst);
+}
+
+int OrvPriceToWorst(OrvContext* ctx, const OrvBondTerms* bond, double yield,
+                    const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows,
+                    int32_t* worst) {
+    return ToWorst(ctx, bond, yield, false, calls, callCount, rows, worst);
+}
+
+const char* OrvDayCountName(int32_t dayCount) {
+    if (dayCount < ORV_DAYS_30_360 || dayCount > ORV_DAYS_ACTUAL_365)
+        return nullptr;
+    return DayCountName(static_cast<DayCount>(dayCount)).data(); // literals, so terminated
+}
+
+int OrvBondWorkings(OrvContext* ctx, const OrvBondTerms* bond, char solve, double yield,
+                    double price, OrvWorkings* workings) {
+    Workings w;
+    const Status st = BondWorkings(State(ctx), Terms(bond), solve, yield, price, w);
+    if (st == Status::Ok)
+        *workings = {w.PrevCoupon,
+                     w.NextCoupon,
+                     w.AccruedDays,
+                     w.PeriodDays,
+                     w.AccrualDays,
+                     static_cast<int32_t>(w.Basis),
+                     w.Periods,
+                     w.OnePeriod,
+                     w.Rounding.PriceDecimals,
+                     w.Rounding.PriceTruncated,
+                     w.Rounding.YieldDecimals,
+                     w.Unrounded,
+                     w.Yield,
+                     w.Price,
+                     w.CurrentYield,
+                     w.Accrued,
+                     w.Duration};
+    return Code(st);
+}
+
+int OrvBondTicket(OrvContext* ctx, const OrvBondTerms* bond, double price, double face,
+                  OrvTicket* ticket) {
+    Ticket t;
+    const Status st = BondTicket(State(ctx), Terms(bond), price, face, t);
+    if (st == Status::Ok)
+        *ticket = CTicket(t);
+    return Code(st);
+}
+
+int OrvDeMinimis(int32_t settle, int32_t maturity, double price, OrvThreshold* threshold) {
+    Threshold t;
+    const Status st = DeMinimis(settle, maturity, price, t);
+    if (st == Status::Ok)
+        *threshold = {t.FullYears, t.Price, t.Below};
+    return Code(st);
+}
+
+int OrvBillYields(OrvContext* ctx, int32_t settle, int32_t maturity, double price,
+                  OrvBillFigures* figures) {
+    BillFigures f;
+    const Status st = BillYields(State(ctx), settle, maturity, price, f);
+    if (st == Status::Ok)
+        *figures = {f.Days, f.DiscountRate, f.Yield, f.EquivalentYield};
+    return Code(st);
+}
+
+int OrvNoteTicket(OrvContext* ctx, int32_t settle, double rate, int32_t maturity, int32_t issue,
+                  char classLetter, double price, double face, OrvNoteFigures* figures) {
+    NoteFigures f;
+    const Status st =
+        NoteTicket(State(ctx), settle, rate, maturity, issue, classLetter, price, face, f);
+    if (st == Status::Ok)
+        *figures = {
+            f.SettleToMaturity, f.IssueToMaturity, f.IssueToSettle, static_cast<int32_t>(f.Basis),
+            f.YearDays,         f.Yield,           f.Accrued,       CTicket(f.Amounts)};
+    return Code(st);
+}
+}
