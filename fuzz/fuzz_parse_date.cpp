@@ -40,8 +40,9 @@ std::optional<DateRec> Expected(std::string_view text) {
             if (++k == 3)
                 return std::nullopt;
         } else if (IsDigit(c)) {
+            if (++widths[k] > 2)
+                return std::nullopt;
             fields[k] = fields[k] * 10 + (c - '0');
-            ++widths[k];
         } else {
             return std::nullopt;
         }

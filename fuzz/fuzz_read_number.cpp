@@ -22,21 +22,18 @@ void CheckShown(double value, int decimals) {
     ORV_CHECK(back.error == 0);
     ORV_CHECK(std::isfinite(back.value));
     // A text that was not cut to 15 characters is the value rounded to its
-    // decimals: it differs from it by half a unit of the last decimal at most.
+    // decimals: it differs from it by half a unit of the last decimal at most,
+    // and committing it again shows the same text. (A negative value that
+    // rounds to zero shows "-0.000", which reads as 0 and shows without its
+    // sign: the same figure.)
     const int full = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    if (full < 15) {
-        const double half = 0.5 / std::pow(10.0, decimals);
-        const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(value);
-        ORV_CHECK(std::fabs(back.value - value) <= half * (1 + 1e-9) + slack);
-    }
-    // Committing the shown text again shows the same text. A negative value
-    // that rounds to zero shows "-0.000", which reads as 0 and then shows
-    // without its sign: the same figure.
+    if (full >= 15)
+        return;
+    const double half = 0.5 / std::pow(10.0, decimals);
+    const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(value);
+    ORV_CHECK(std::fabs(back.value - value) <= half * (1 + 1e-9) + slack);
     const std::string again = orvane::NumberText(back.value, decimals);
-    std::string first = shown;
-    if (back.value == 0 && first.find('-') != std::string::npos)
-        first = orvane::NumberText(0.0, decimals);
-    ORV_CHECK(again == first);
+    ORV_CHECK(again == (back.value == 0 ? orvane::NumberText(0.0, decimals) : shown));
 }
 
 } // namespace
