@@ -1,3 +1,5 @@
+// The calculator window: its creation, the wiring of every control to its
+// handler, the first activation, and About, Help and Exit.
 #include "orvwin_p.h"
 
 #include <QCloseEvent>
@@ -6,20 +8,80 @@
 
 namespace orvane {
 
-Orvwin::Orvwin(TOrvMain& f, WindowServices s) : form(f), services(s) {}
-
-void Orvwin::Splash() {
-    if (activated)
-        return;
-    activated = true;
-    services.dialogs.ShowSplash();
+Orvwin::Orvwin(TOrvMain& f, WindowServices s) : form(f), services(s), dateWarnings_(s.boxes) {
+    BuildDesign(form, c);
+    Wire();
 }
 
-TOrvMain::TOrvMain(WindowServices services, QWidget* parent)
-    : QWidget(parent), unit_(std::make_unique<Orvwin>(*this, services)) {
+void Orvwin::Wire() {
+    struct Member {
+        Field field;
+        FieldLabel* label;
+    };
+    const Member members[] = {
+        {Field::SettDate, c.fSettDateLbl},   {Field::MatDate, c.fMaturityLbl},
+        {Field::CallDate, c.fCallDateLbl},   {Field::IADate, c.fIADateLbl},
+        {Field::Coupon, c.fCouponLbl},       {Field::Yield, c.fYieldLbl},
+        {Field::Price, c.fPriceLbl},         {Field::CallPx, c.fCallPxLbl},
+        {Field::YldToCall, c.fYldToCallLbl}, {Field::PxToCall, c.fPxToCallLbl},
+    };
+    for (const Member& m : members) {
+        const Field f = m.field;
+        EntryEdit* e = &Edit(f);
+        connect(e, &EntryEdit::Click, this, [this, f] { FieldClick(f); });
+        connect(e, &EntryEdit::DblClick, this, [this, f] { FieldDblClick(f); });
+        connect(e, &EntryEdit::Enter, this, [this, f] { FieldEnter(f); });
+        connect(e, &EntryEdit::Exit, this, [this, f] { FieldFocusOut(f); });
+        connect(e, &EntryEdit::KeyPress, this, [this, f](int& key) { FieldKeyPress(f, key); });
+        connect(m.label, &FieldLabel::Click, this, [this, f] { FieldClick(f); });
+        connect(m.label, &FieldLabel::DblClick, this, [this, f] { FieldDblClick(f); });
+    }
+    connect(c.fMode, &QComboBox::activated, this, &Orvwin::fModeExit);
+    connect(c.fMode, &ModeList::Exit, this, &Orvwin::fModeExit);
+    connect(c.fCalcModeLbl, &FieldLabel::Click, this, &Orvwin::fModeExit);
+    connect(c.fCalcYldBtn, &QPushButton::clicked, this, &Orvwin::fCalcYldBtnClick);
+    connect(c.fCalcPxBtn, &QPushButton::clicked, this, &Orvwin::fCalcPxBtnClick);
+    connect(c.fCalcYldToCallBtn, &QPushButton::clicked, this, &Orvwin::fCalcYldToCallBtnClick);
+    connect(c.fCalcPxToCallBtn, &QPushButton::clicked, this, &Orvwin::fCalcPxToCallBtnClick);
+    connect(c.fClearAllBtn, &QPushButton::clicked, this, &Orvwin::fClearAllBtnClick);
+    connect(c.fExitBtn, &QPushButton::clicked, this, &Orvwin::fExitBtnClick);
+    connect(c.fHelpBtn, &QPushButton::clicked, this, &Orvwin::fHelpBtnClick);
+    connect(c.fAboutBtn, &QPushButton::clicked, this, &Orvwin::fAboutBtnClick);
+}
+
+// The first activation only: greet, reset, Municipal, and the coupon field.
+void Orvwin::Splash() {
+    if (activated_)
+        return;
+    activated_ = true;
+    services.dialogs.ShowSplash();
+    ClearAll();
+    st.BondClass = 'M';
+    st.Decimals = 3;
+    c.fMode->setCurrentIndex(0); // no mode handlers: the design is already the bond layout
+    c.fCoupon->setFocus(Qt::OtherFocusReason);
+}
+
+void Orvwin::fAboutBtnClick() {
+    services.dialogs.ShowAbout();
+}
+
+void Orvwin::fHelpBtnClick() {
+    services.dialogs.ShowHelp();
+}
+
+void Orvwin::fExitBtnClick() {
+    form.close();
+}
+
+TOrvMain::TOrvMain(WindowServices services, QWidget* parent) : QWidget(parent) {
     setObjectName("OrvMain");
     setWindowTitle("Orvane");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(481, 290);
+    unit_ = std::make_unique<Orvwin>(*this, services);
 }
 
 TOrvMain::~TOrvMain() = default;
@@ -34,6 +96,7 @@ bool TOrvMain::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+// Closing the window ends the program (exit code 0).
 void TOrvMain::closeEvent(QCloseEvent* e) {
     e->accept();
     QCoreApplication::quit();

@@ -1,23 +1,151 @@
 #pragma once
 
+#include "design.h"
 #include "orvane/schedule.hpp"
+#include "orvane/status.hpp"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/orvwin.h"
 
-namespace orvane {
+#include <optional>
 
 // The window's unit: the calculator state and every handler of the window.
+// The handlers are split by subject over state.cpp, editing.cpp, numbers.cpp,
+// dates.cpp, calcs.cpp and modes.cpp.
+namespace orvane {
+
+// The ten entry fields.
+enum class Field {
+    SettDate,
+    MatDate,
+    CallDate,
+    IADate,
+    Coupon,
+    Yield,
+    Price,
+    CallPx,
+    YldToCall,
+    PxToCall
+};
+
+// ParseDate's messages, shown in the warning box.
+class DateWarningBox : public DateWarnings {
+public:
+    explicit DateWarningBox(MessageBoxes& boxes) : boxes_(boxes) {}
+    void Warning(std::string_view message) override;
+
+private:
+    MessageBoxes& boxes_;
+};
+
 class Orvwin : public QObject {
 public:
     Orvwin(TOrvMain& form, WindowServices services);
 
     TOrvMain& form;
     WindowServices services;
+    Controls c{};
     CalcState st;
     EngineState engine; // the engine's working record, filled afresh by each call
-    bool activated = false;
 
+    // Program start and the command buttons (orvwin.cpp).
     void Splash();
+    void fAboutBtnClick();
+    void fHelpBtnClick();
+    void fExitBtnClick();
+
+    // The state as a whole (state.cpp).
+    void ClearAll();
+    void SetTodaySettlement();
+    void RollToBusinessDay();
+    void TakeSnapshot(Field f);
+    void RestoreSnapshot(Field f);
+
+    // The editing protocol shared by the ten fields (editing.cpp).
+    EntryEdit& Edit(Field f) const;
+    void FieldClick(Field f);
+    void FieldDblClick(Field f);
+    void FieldEnter(Field f);
+    void FieldFocusOut(Field f);
+    void FieldExit(Field f);
+    void FieldKeyPress(Field f, int& key);
+    void RestoreResultColors();
+    std::optional<Field> FocusedField() const;
+
+    // Numeric fields (numbers.cpp).
+    void CommitCoupon();
+    void CommitYield();
+    void CommitPrice();
+    void CommitCallPx();
+    void CommitYldToCall();
+    void CommitPxToCall();
+
+    // Date fields (dates.cpp).
+    void fSettDateExit();
+    void fMatDateExit();
+    void fCallDateExit();
+    void fIADateExit();
+    void fSettDateDblClick();
+    void fMatDateDblClick();
+    void fCallDateDblClick();
+    void CommitSettleDate();
+    void CommitMaturityDate();
+    void CommitCallDate();
+    void CommitAccrualDate();
+    void UpdateRedemptionFlags();
+    void DeriveAccrualDate(Field redemption);
+    void ShowAccrualDate();
+
+    // Calculations (calcs.cpp). Each returns false when it stopped without a result.
+    void fCalcYldBtnClick();
+    void fCalcPxBtnClick();
+    void fCalcYldToCallBtnClick();
+    void fCalcPxToCallBtnClick();
+    void DispatchCalc();
+    bool CalcBondPrice();
+    bool CalcBondYield();
+    bool CalcPriceToCall();
+    bool CalcYieldToCall();
+    bool CalcBillYield();
+    bool CalcBillPrice();
+    bool CalcDiscountRate();
+    bool CalcNoteYield();
+    bool CalcNotePrice();
+    void SaveShownValues();
+    void ShowSideResults();
+
+    // Modes (modes.cpp).
+    void fModeExit();
+    void fClearAllBtnClick();
+    void ApplyMode();
+    void SetBondLayout();
+    void SetBillLayout();
+    void SetNoteLayout();
+    void RefreshTreasuryAccrual();
+    void RecommitResults();
+
+private:
+    struct NumericField;
+    void CommitNumber(const NumericField& n);
+    bool ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnings);
+    void AcceptDate(EntryEdit& field, DateRec date);
+    void RejectDate(Field f);
+    void PickInto(Field f);
+    bool BondFromMaturity(char solve, double& yield, double& price);
+    bool BondFromCall(char solve);
+    bool BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate, EntryEdit& result);
+    bool NoteCalcFor(char solve, EntryEdit& result);
+    bool EngineOk(Status s, const char* redemption);
+    void ShowResult(EntryEdit& field, double value, int decimals, bool resultColor);
+    void Wire();
+
+    DateWarningBox dateWarnings_;
+    std::optional<Field> entered_; // the field whose Enter ran last, until its Exit
+    bool activated_ = false;
 };
+
+// Character sets of the keyboard filter.
+bool IsCommandKey(int key);
+bool IsNumericKey(int key);
+bool IsDateKey(int key);
 
 } // namespace orvane

@@ -1,0 +1,371 @@
+// The calculation commands: the Calc buttons and command keys, the nine
+// calculations with their chaining between maturity and call, and the
+// read-only displays.
+#include "orvane/securities.hpp"
+#include "orvane/text.hpp"
+#include "orvwin_p.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int KeyD = 4, KeyE = 5, KeyI = 9, KeyP = 16, KeyY = 25;
+
+QString Percent(double value, int decimals) {
+    return QString::fromStdString(NumberText(value, decimals)) + "%";
+}
+
+QString Dollars(double value) {
+    return "$" + QString::fromStdString(NumberText(value, 2));
+}
+
+} // namespace
+
+void Orvwin::fCalcYldBtnClick() {
+    st.PrimaryCalc = true;
+    RestoreResultColors();
+    st.CommandKey = KeyY;
+    DispatchCalc();
+}
+
+void Orvwin::fCalcPxBtnClick() {
+    st.PrimaryCalc = true;
+    RestoreResultColors();
+    st.CommandKey = KeyP;
+    DispatchCalc();
+}
+
+// In T-Bills/BA the button stands beside the discount rate.
+void Orvwin::fCalcYldToCallBtnClick() {
+    st.PrimaryCalc = true;
+    RestoreResultColors();
+    st.CommandKey = st.BondClass == 'B' ? KeyD : KeyE;
+    DispatchCalc();
+}
+
+void Orvwin::fCalcPxToCallBtnClick() {
+    st.PrimaryCalc = true;
+    RestoreResultColors();
+    st.CommandKey = KeyI;
+    DispatchCalc();
+}
+
+void Orvwin::DispatchCalc() {
+    if (IsCommandKey(st.CommandKey)) {
+        st.PrimaryCalc = true;
+        RestoreResultColors();
+        st.FreshEntry = true;
+    }
+    const int mode = c.fMode->currentIndex();
+    const int key = st.CommandKey;
+    if (mode >= 0 && mode <= 3) {
+        if (key == KeyY)
+            CalcBondYield();
+        else if (key == KeyP)
+            CalcBondPrice();
+        else if (key == KeyE)
+            CalcYieldToCall();
+        else if (key == KeyI)
+            CalcPriceToCall();
+    } else if (mode == 4) {
+        if (key == KeyY)
+            CalcBillYield();
+        else if (key == KeyP)
+            CalcBillPrice();
+        else if (key == KeyD)
+            CalcDiscountRate();
+    } else if (mode >= 5 && mode <= 7) {
+        if (key == KeyY)
+            CalcNoteYield();
+        else if (key == KeyP)
+            CalcNotePrice();
+    }
+}
+
+// The engine says why it could not work with the entries; nothing on the
+// window changes.
+bool Orvwin::EngineOk(Status s, const char* redemption) {
+    switch (s) {
+    case Status::Ok:
+        return true;
+    case Status::BadDates:
+        services.boxes.Warning(
+            QString("The settlement date must come before the %1.").arg(redemption));
+        break;
+    case Status::BadPrice:
+        services.boxes.Warning("The price must be greater than zero.");
+        break;
+    case Status::NoYield:
+        services.boxes.Warning("No yield can be found for this price.");
+        break;
+    case Status::BadLetter:
+        services.boxes.Warning("This calculation mode has no day count for a note.");
+        break;
+    case Status::OutOfRange:
+        services.boxes.Warning("The result is out of range. Please check the entries.");
+        break;
+    }
+    return false;
+}
+
+void Orvwin::ShowResult(EntryEdit& field, double value, int decimals, bool resultColor) {
+    const QString text = Percent(value, decimals);
+    if (resultColor)
+        SetTextColor(field, ResultTextColor);
+    field.setText(text);
+}
+
+void Orvwin::SaveShownValues() {
+    st.ShownCurrentYield = st.CurrentYield;
+    st.ShownAccrued = st.AccruedInterest;
+    st.ShownDuration = st.Duration;
+}
+
+void Orvwin::ShowSideResults() {
+    c.FCurrentYieldDisplay->setText(Percent(st.ShownCurrentYield, 3));
+    c.fAccruedIntDisplay->setText(Dollars(st.ShownAccrued));
+    c.fDurationDisplay->setText(QString::fromStdString(NumberText(st.ShownDuration, 3)));
+}
+
+// ---- Coupon bonds (modes 0 to 3) ----
+
+namespace {
+
+// A chained calculation works from a copy of the primary one's result. Should
+// the engine refuse the chained one, the copy is taken back, so that the
+// partner field does not claim a figure nothing was computed from.
+struct CopiedInput {
+    double& value;
+    bool& flag;
+    EntryEdit& field;
+    double oldValue;
+    bool oldFlag;
+    QString oldText;
+    CopiedInput(double& v, bool& f, EntryEdit& e, double copy)
+        : value(v), flag(f), field(e), oldValue(v), oldFlag(f), oldText(e.text()) {
+        value = copy;
+        field.setText(Percent(copy, 3));
+        flag = true;
+    }
+    void TakeBack() {
+        value = oldValue;
+        flag = oldFlag;
+        field.setText(oldText);
+    }
+};
+
+} // namespace
+
+// To maturity: redemption at 100, the accrual date of the maturity schedule.
+bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
+    st.SettlePacked = PackDate(st.SettleDate);
+    st.MaturityPacked = PackDate(st.MaturityDate);
+    st.AccrualPacked = PackDate(st.AccrualDate);
+    constexpr double Par = 100;
+    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, Par,
+                              st.AccrualPacked, solve, st.BondClass, yield, price, st.CurrentYield,
+                              st.AccruedInterest, st.Duration);
+    if (!EngineOk(s, "maturity date"))
+        return false;
+    st.RedemptionValue = Par;
+    return true;
+}
+
+// To the call date (as the accrual derivation packed it), redeemed at the call price.
+bool Orvwin::BondFromCall(char solve) {
+    st.SettlePacked = PackDate(st.SettleDate);
+    st.AccrualPacked = PackDate(st.AccrualDate);
+    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, st.CallPacked, st.CallPrice,
+                              st.AccrualPacked, solve, st.BondClass, st.YieldToCall, st.PriceToCall,
+                              st.CurrentYield, st.AccruedInterest, st.Duration);
+    return EngineOk(s, "call date");
+}
+
+bool Orvwin::CalcBondPrice() {
+    if (!(st.CouponSet && st.MaturitySet && st.YieldSet)) {
+        services.boxes.Plain("         Coupon, Maturity && Yield needed to calculate Price");
+        return false;
+    }
+    if (!BondFromMaturity('P', st.Yield, st.Price))
+        return false;
+    if (st.PrimaryCalc)
+        SaveShownValues();
+    if (st.CallDateSet && st.CallPriceSet && st.PrimaryCalc) {
+        st.PrimaryCalc = false;
+        CopiedInput copy(st.YieldToCall, st.YldToCallSet, *c.fYldToCall, st.Yield);
+        if (!CalcPriceToCall())
+            copy.TakeBack();
+    }
+    ShowResult(*c.fPrice, st.Price, st.Decimals, st.CommandKey == KeyP);
+    st.PriceSet = true;
+    ShowSideResults();
+    return true;
+}
+
+bool Orvwin::CalcBondYield() {
+    if (!(st.CouponSet && st.MaturitySet && st.PriceSet)) {
+        services.boxes.Plain("                Coupon, Maturity && Price needed to calculate Yield");
+        return false;
+    }
+    if (!BondFromMaturity('Y', st.Yield, st.Price))
+        return false;
+    if (st.PrimaryCalc)
+        SaveShownValues();
+    if (st.CallDateSet && st.CallPriceSet && st.PrimaryCalc) {
+        st.PrimaryCalc = false;
+        CopiedInput copy(st.PriceToCall, st.PxToCallSet, *c.fPxToCall, st.Price);
+        if (!CalcYieldToCall())
+            copy.TakeBack();
+    }
+    ShowResult(*c.fYield, st.Yield, st.Decimals, st.CommandKey == KeyY);
+    st.YieldSet = true;
+    ShowSideResults();
+    return true;
+}
+
+bool Orvwin::CalcPriceToCall() {
+    if (!(st.CouponSet && st.CallDateSet && st.CallPriceSet && st.YldToCallSet)) {
+        services.boxes.Plain(
+            "   Coupon, Call Date && Yield to Call needed to calculate Price to Call");
+        return false;
+    }
+    if (!BondFromCall('P'))
+        return false;
+    if (st.PrimaryCalc)
+        SaveShownValues();
+    if (st.MaturitySet && st.PrimaryCalc) {
+        st.PrimaryCalc = false;
+        CopiedInput copy(st.Price, st.PriceSet, *c.fPrice, st.PriceToCall);
+        if (!CalcBondYield())
+            copy.TakeBack();
+    }
+    ShowResult(*c.fPxToCall, st.PriceToCall, st.Decimals, st.CommandKey == KeyI);
+    st.PxToCallSet = true;
+    ShowSideResults();
+    return true;
+}
+
+bool Orvwin::CalcYieldToCall() {
+    if (!(st.CouponSet && st.CallDateSet && st.CallPriceSet && st.PxToCallSet)) {
+        services.boxes.Plain(
+            "   Coupon, Call Date && Price to Call needed to calculate Yield to Call");
+        return false;
+    }
+    if (!BondFromCall('Y'))
+        return false;
+    if (st.PrimaryCalc)
+        SaveShownValues();
+    if (st.MaturitySet && st.PrimaryCalc) {
+        st.PrimaryCalc = false;
+        CopiedInput copy(st.Price, st.PriceSet, *c.fPrice, st.PriceToCall);
+        if (!CalcBondYield())
+            copy.TakeBack();
+    }
+    ShowResult(*c.fYldToCall, st.YieldToCall, st.Decimals, st.CommandKey == KeyE);
+    st.YldToCallSet = true;
+    ShowSideResults();
+    return true;
+}
+
+// ---- T-Bills/BA (mode 4): YieldToCall holds the discount rate ----
+
+// The solved value and one of the two others go to the engine as 0, so that it
+// works from the remaining one; the state takes the results only when it succeeds.
+bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate,
+                         EntryEdit& result) {
+    double rate = zeroRate ? 0 : st.YieldToCall;
+    double yield = zeroYield ? 0 : st.Yield;
+    double price = zeroPrice ? 0 : st.Price;
+    st.MaturityPacked = PackDate(st.MaturityDate);
+    st.SettlePacked = PackDate(st.SettleDate);
+    constexpr double Face = 100;
+    const Status s = BillCalc(engine, st.SettlePacked, st.MaturityPacked, Face, solve, st.BondClass,
+                              rate, yield, price);
+    if (!EngineOk(s, "maturity date"))
+        return false;
+    st.YieldToCall = rate;
+    st.Yield = yield;
+    st.Price = price;
+    c.fYield->setText(Percent(st.Yield, 6));
+    c.fYldToCall->setText(Percent(st.YieldToCall, 3));
+    c.fPrice->setText(Percent(st.Price, st.Decimals));
+    SetTextColor(result, ResultTextColor);
+    return true;
+}
+
+bool Orvwin::CalcBillYield() {
+    if (!(st.MaturitySet && (st.PriceSet || st.YldToCallSet))) {
+        services.boxes.Plain("Maturity && Price or Discount Rate needed to calculate Yield");
+        return false;
+    }
+    if (!BillCalcFor('Y', st.YldToCallSet, true, !st.YldToCallSet, *c.fYield))
+        return false;
+    st.YieldSet = true;
+    st.YldToCallSet = false;
+    return true;
+}
+
+bool Orvwin::CalcBillPrice() {
+    if (!(st.MaturitySet && (st.YieldSet || st.YldToCallSet))) {
+        services.boxes.Plain("Maturity && Yield or Discount Rate needed to calculate Price");
+        return false;
+    }
+    if (!BillCalcFor('P', true, !st.YieldSet, st.YieldSet, *c.fPrice))
+        return false;
+    st.YieldSet = false;
+    st.YldToCallSet = true;
+    st.PriceSet = true;
+    return true;
+}
+
+bool Orvwin::CalcDiscountRate() {
+    if (!(st.MaturitySet && (st.YieldSet || st.PriceSet))) {
+        services.boxes.Plain("Maturity && Price or Yield needed to calculate Discount Rate");
+        return false;
+    }
+    if (!BillCalcFor('D', !st.PriceSet, st.PriceSet, true, *c.fYldToCall))
+        return false;
+    st.YldToCallSet = true;
+    st.PriceSet = true;
+    st.YieldSet = false;
+    return true;
+}
+
+// ---- Notes (modes 5 to 7): CallDate holds the issue date ----
+
+bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
+    st.MaturityPacked = PackDate(st.MaturityDate);
+    st.SettlePacked = PackDate(st.SettleDate);
+    st.CallPacked = PackDate(st.CallDate);
+    const Status s = NoteCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
+                              solve, st.BondClass, st.Price, st.Yield, st.AccruedInterest);
+    if (!EngineOk(s, "maturity date"))
+        return false;
+    ShowResult(result, solve == 'P' ? st.Price : st.Yield, 3, true);
+    c.fAccruedIntDisplay->setText(Dollars(st.AccruedInterest));
+    return true;
+}
+
+bool Orvwin::CalcNoteYield() {
+    if (!(st.CouponSet && st.MaturitySet && st.PriceSet && st.CallDateSet)) {
+        services.boxes.Plain("Rate, Maturity, Price & Issue Date needed to calculate Yield");
+        return false;
+    }
+    if (!NoteCalcFor('Y', *c.fYield))
+        return false;
+    st.YieldSet = true;
+    return true;
+}
+
+bool Orvwin::CalcNotePrice() {
+    if (!(st.CouponSet && st.MaturitySet && st.YieldSet && st.CallDateSet)) {
+        services.boxes.Plain("Rate, Maturity, Yield & Issue Date needed to calculate Price");
+        return false;
+    }
+    if (!NoteCalcFor('P', *c.fPrice))
+        return false;
+    st.PriceSet = true;
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,169 @@
+// The editing protocol of the ten entry fields: Click, Enter, Exit and
+// KeyPress, and the colours a field shows with and without the focus.
+#include "orvwin_p.h"
+
+namespace orvane {
+
+bool IsCommandKey(int k) {
+    return k == 4 || k == 5 || k == 9 || k == 13 || k == 16 || k == 25;
+}
+
+bool IsNumericKey(int k) {
+    return k == 8 || k == '.' || (k >= '0' && k <= '9');
+}
+
+bool IsDateKey(int k) {
+    return k == 8 || k == '-' || k == '/' || (k >= '0' && k <= '9');
+}
+
+namespace {
+
+bool IsDateField(Field f) {
+    return f == Field::SettDate || f == Field::MatDate || f == Field::CallDate ||
+           f == Field::IADate;
+}
+
+constexpr Field AllFields[] = {Field::SettDate,  Field::MatDate, Field::CallDate, Field::IADate,
+                               Field::Coupon,    Field::Yield,   Field::Price,    Field::CallPx,
+                               Field::YldToCall, Field::PxToCall};
+
+} // namespace
+
+EntryEdit& Orvwin::Edit(Field f) const {
+    switch (f) {
+    case Field::SettDate:
+        return *c.fSettDate;
+    case Field::MatDate:
+        return *c.fMatDate;
+    case Field::CallDate:
+        return *c.fCallDate;
+    case Field::IADate:
+        return *c.fIADate;
+    case Field::Coupon:
+        return *c.fCoupon;
+    case Field::Yield:
+        return *c.fYield;
+    case Field::Price:
+        return *c.fPrice;
+    case Field::CallPx:
+        return *c.fCallPx;
+    case Field::YldToCall:
+        return *c.fYldToCall;
+    case Field::PxToCall:
+        break;
+    }
+    return *c.fPxToCall;
+}
+
+std::optional<Field> Orvwin::FocusedField() const {
+    for (Field f : AllFields)
+        if (Edit(f).hasFocus())
+            return f;
+    return std::nullopt;
+}
+
+void Orvwin::FieldClick(Field f) {
+    // The accrual date holder is never shown; it answers only in class M.
+    if (f == Field::IADate && st.BondClass != 'M')
+        return;
+    TakeSnapshot(f);
+    Edit(f).setFocus(Qt::MouseFocusReason);
+}
+
+void Orvwin::FieldDblClick(Field f) {
+    switch (f) {
+    case Field::SettDate:
+        fSettDateDblClick();
+        break;
+    case Field::MatDate:
+        fMatDateDblClick();
+        break;
+    case Field::CallDate:
+        fCallDateDblClick();
+        break;
+    default:
+        break; // the hidden accrual date holder is never reached
+    }
+}
+
+void Orvwin::FieldEnter(Field f) {
+    entered_ = f;
+    TakeSnapshot(f);
+    SetFieldColors(Edit(f), FocusTextColor, FocusBackColor);
+}
+
+// Qt also tells a field it lost the focus when a commit elsewhere took the
+// focus back before this field ever received it; that is no Exit.
+void Orvwin::FieldFocusOut(Field f) {
+    if (entered_ != f)
+        return;
+    entered_.reset();
+    FieldExit(f);
+}
+
+void Orvwin::FieldExit(Field f) {
+    switch (f) {
+    case Field::SettDate:
+        fSettDateExit();
+        break;
+    case Field::MatDate:
+        fMatDateExit();
+        break;
+    case Field::CallDate:
+        fCallDateExit();
+        break;
+    case Field::IADate:
+        fIADateExit();
+        break;
+    case Field::Coupon:
+        CommitCoupon();
+        break;
+    case Field::Yield:
+        CommitYield();
+        break;
+    case Field::Price:
+        CommitPrice();
+        break;
+    case Field::CallPx:
+        CommitCallPx();
+        break;
+    case Field::YldToCall:
+        CommitYldToCall();
+        break;
+    case Field::PxToCall:
+        CommitPxToCall();
+        break;
+    }
+    // A refused entry, or a command key, leaves the focus in the field.
+    if (!Edit(f).hasFocus())
+        SetFieldColors(Edit(f), NormalTextColor, NormalBackColor);
+}
+
+void Orvwin::FieldKeyPress(Field f, int& key) {
+    constexpr int Escape = 27;
+    if (key == Escape) {
+        RestoreSnapshot(f);
+        st.FreshEntry = true;
+    }
+    if (st.FreshEntry) {
+        st.FreshEntry = false;
+        RestoreResultColors();
+        if (key == Escape)
+            st.FreshEntry = true;
+        else if (!IsCommandKey(key))
+            Edit(f).selectAll(); // the first key of a new entry replaces the text
+    }
+    st.CommandKey = key;
+    if (IsCommandKey(key))
+        FieldExit(f); // commit first, so the calculation sees what was typed
+    DispatchCalc();
+    if (!(IsDateField(f) ? IsDateKey(key) : IsNumericKey(key)))
+        key = 0;
+}
+
+void Orvwin::RestoreResultColors() {
+    for (EntryEdit* e : {c.fPrice, c.fYield, c.fPxToCall, c.fYldToCall})
+        SetTextColor(*e, e->hasFocus() ? FocusTextColor : NormalTextColor);
+}
+
+} // namespace orvane

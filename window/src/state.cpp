@@ -1,0 +1,114 @@
+// The calculator state as a whole: the reset, today's settlement date and the
+// snapshot that Escape puts back.
+#include "orvwin_p.h"
+
+namespace orvane {
+
+void Orvwin::ClearAll() {
+    st.FreshEntry = true;
+    st.CouponSet = st.MaturitySet = st.YieldSet = st.PriceSet = false;
+    st.YldToCallSet = st.PxToCallSet = false;
+    st.RedemptionKind = ' ';
+    st.CallDateSet = st.CallPriceSet = false;
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{
+             c.fCoupon, c.fMatDate, c.fYield, c.fPrice, c.fCallDate, c.fCallPx, c.fIADate,
+             c.FCurrentYieldDisplay, c.fAccruedIntDisplay, c.fYldToCall, c.fPxToCall,
+             c.fDurationDisplay})
+        e->clear();
+    SetTodaySettlement();
+    AddDays(st.SettleDate, 3);
+    RollToBusinessDay();
+    c.fSettDate->setText("      " + QString::fromStdString(DateToText(st.SettleDate)));
+}
+
+void Orvwin::SetTodaySettlement() {
+    const QDate today = services.clock.Today();
+    st.SettleDate = {static_cast<std::int16_t>(today.year() % 100),
+                     static_cast<std::int16_t>(today.month()),
+                     static_cast<std::int16_t>(today.day())};
+    st.EntryError = 0;
+}
+
+// Weekends and three fixed holidays (New Year's Day, Independence Day,
+// Christmas); a holiday on a weekend is not carried to the next weekday.
+void Orvwin::RollToBusinessDay() {
+    // The settlement is today plus a few days: its century is today's, and a
+    // year carried past 99 counts on from it.
+    const int today = services.clock.Today().year();
+    auto weekday = [&] {
+        const DateRec& d = st.SettleDate;
+        return Weekday(today - today % 100 + d.Year, d.Month, d.Day);
+    };
+    auto is = [&](int month, int day) {
+        return st.SettleDate.Month == month && st.SettleDate.Day == day;
+    };
+    constexpr int Sunday = 0, Saturday = 6;
+    const int w = weekday();
+    if (w == Sunday)
+        AddDays(st.SettleDate, 1);
+    if (w == Saturday)
+        AddDays(st.SettleDate, 2);
+    if (is(1, 1))
+        AddDays(st.SettleDate, 1);
+    if (is(7, 4))
+        AddDays(st.SettleDate, 1);
+    if (is(12, 25))
+        AddDays(st.SettleDate, 1);
+    if (weekday() == Saturday)
+        AddDays(st.SettleDate, 2);
+}
+
+namespace {
+
+struct SnapshotPair {
+    DateRec CalcState::*date;
+    double CalcState::*number;
+};
+
+SnapshotPair PairOf(Field f) {
+    switch (f) {
+    case Field::SettDate:
+        return {&CalcState::SettleDate, nullptr};
+    case Field::MatDate:
+        return {&CalcState::MaturityDate, nullptr};
+    case Field::CallDate:
+        return {&CalcState::CallDate, nullptr};
+    case Field::IADate:
+        return {&CalcState::AccrualDate, nullptr};
+    case Field::Coupon:
+        return {nullptr, &CalcState::Coupon};
+    case Field::Yield:
+        return {nullptr, &CalcState::Yield};
+    case Field::Price:
+        return {nullptr, &CalcState::Price};
+    case Field::CallPx:
+        return {nullptr, &CalcState::CallPrice};
+    case Field::YldToCall:
+        return {nullptr, &CalcState::YieldToCall};
+    case Field::PxToCall:
+        break;
+    }
+    return {nullptr, &CalcState::PriceToCall};
+}
+
+} // namespace
+
+void Orvwin::TakeSnapshot(Field f) {
+    const SnapshotPair p = PairOf(f);
+    if (p.date)
+        st.SavedDate = st.*p.date;
+    else
+        st.SavedNumber = st.*p.number;
+    st.SavedText = Edit(f).text().left(15);
+}
+
+void Orvwin::RestoreSnapshot(Field f) {
+    const SnapshotPair p = PairOf(f);
+    if (p.date)
+        st.*p.date = st.SavedDate;
+    else
+        st.*p.number = st.SavedNumber;
+    Edit(f).setText(st.SavedText);
+}
+
+} // namespace orvane

@@ -1,0 +1,121 @@
+#include "widgets.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace orvane {
+
+namespace {
+
+// Focus that comes or goes with another window is no Enter or Exit of a field.
+bool WithinWindow(const QFocusEvent& e) {
+    return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
+}
+
+bool ClipboardKey(int key) {
+    return key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X ||
+           key == Qt::Key_Z;
+}
+
+} // namespace
+
+int CharacterCode(const QKeyEvent& e) {
+    const auto mods = e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = e.key();
+    if (key == Qt::Key_Escape)
+        return 27;
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return 13;
+    if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return ClipboardKey(key) ? -1 : key - Qt::Key_A + 1;
+    if (mods != Qt::NoModifier)
+        return -1;
+    const QString text = e.text();
+    if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127)
+        return -1;
+    return text[0].unicode();
+}
+
+void EntryEdit::focusInEvent(QFocusEvent* e) {
+    // Qt selects the whole text on Tab; the protocol selects it only on the
+    // first key of a new entry.
+    const auto r = e->reason();
+    const bool selects =
+        r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    QFocusEvent plain(QEvent::FocusIn, selects ? Qt::OtherFocusReason : r);
+    QLineEdit::focusInEvent(&plain);
+    if (WithinWindow(*e))
+        emit Enter();
+}
+
+void EntryEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (WithinWindow(*e))
+        emit Exit();
+}
+
+void EntryEdit::mousePressEvent(QMouseEvent* e) {
+    doubleClicked_ = false;
+    QLineEdit::mousePressEvent(e);
+}
+
+void EntryEdit::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && !doubleClicked_ &&
+        rect().contains(e->position().toPoint()))
+        emit Click();
+    doubleClicked_ = false;
+}
+
+void EntryEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    doubleClicked_ = true;
+    emit DblClick();
+}
+
+void EntryEdit::keyPressEvent(QKeyEvent* e) {
+    int key = CharacterCode(*e);
+    if (key < 0) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    emit KeyPress(key);
+    if (key == 8)
+        backspace();
+    else if (key >= 32)
+        insert(QString(QChar(key)));
+}
+
+void FieldLabel::mousePressEvent(QMouseEvent* e) {
+    doubleClicked_ = false;
+    e->accept();
+}
+
+void FieldLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && !doubleClicked_ &&
+        rect().contains(e->position().toPoint()))
+        emit Click();
+    doubleClicked_ = false;
+}
+
+void FieldLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() != Qt::LeftButton)
+        return;
+    doubleClicked_ = true;
+    emit DblClick();
+}
+
+void ModeList::focusOutEvent(QFocusEvent* e) {
+    QComboBox::focusOutEvent(e);
+    if (WithinWindow(*e))
+        emit Exit();
+}
+
+} // namespace orvane

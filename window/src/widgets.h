@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+class QKeyEvent;
+
+// The few control events the calculator's protocol is written against and Qt
+// does not offer as such: a click on an edit field or a label, focus changes
+// inside the window only, and typed characters that a handler may discard.
+namespace orvane {
+
+// The character code a key stands for in an entry field, or -1 for a key that
+// is not a character (arrows, Delete, the clipboard keys), which the line edit
+// handles itself. Ctrl+letter gives the control code (Ctrl+P is 16).
+int CharacterCode(const QKeyEvent& e);
+
+// A single-line entry field. Focus moves to and from other windows (a message
+// box, a menu, another program) are not Enter or Exit.
+class EntryEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void Click();
+    void DblClick();
+    void Enter();
+    void Exit();
+    // `key` may be set to 0 to discard the character.
+    void KeyPress(int& key);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool doubleClicked_ = false;
+};
+
+// A caption that can be clicked and double-clicked like its field.
+class FieldLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void Click();
+    void DblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool doubleClicked_ = false;
+};
+
+// The mode list: reports when the focus leaves it for another control.
+class ModeList : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+signals:
+    void Exit();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+} // namespace orvane
