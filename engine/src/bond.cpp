@@ -2,6 +2,7 @@
 #include "orvane/securities.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -157,6 +158,51 @@ Status SecantYield(EngineState& s, BondFigures& f) {
     }
 }
 
+// The price at a trial yield, or NaN where there is none.
+double PriceAt(EngineState& s, BondFigures& f, ld y) {
+    s.PeriodYield = static_cast<double>(y);
+    if (!MultiPeriodPrice(s, f) || !Finite(s.WorkPrice))
+        return std::numeric_limits<double>::quiet_NaN();
+    return s.WorkPrice;
+}
+
+// The secant's second start point assumes par at the coupon yield, which a
+// short bond called above par is far from; there it can run away. Then the
+// yield is found inside a bracket instead (regula falsi, Illinois variant):
+// the price falls as the yield rises.
+Status BracketedYield(EngineState& s, BondFigures& f) {
+    const ld target = s.TargetPrice;
+    ld lo = 0, hi = 0.1L;
+    double p_lo = PriceAt(s, f, lo), p_hi = PriceAt(s, f, hi);
+    for (int i = 0; i < 64 && Finite(p_lo) && p_lo < target; ++i)
+        p_lo = PriceAt(s, f, lo = (lo - 1) / 2); // toward -1, where the price grows without end
+    for (int i = 0; i < 64 && Finite(p_hi) && p_hi > target; ++i)
+        p_hi = PriceAt(s, f, hi *= 2);
+    if (!Finite(p_lo) || !Finite(p_hi) || p_lo < target || p_hi > target)
+        return Status::NoYield;
+    int side = 0;
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const ld y = hi - (p_hi - target) * (hi - lo) / (static_cast<ld>(p_hi) - p_lo);
+        const double p = PriceAt(s, f, y);
+        if (!Finite(p))
+            return Status::NoYield;
+        if (std::fabs(target - p) <= kTolerance)
+            return Status::Ok;
+        if (p > target) {
+            lo = y, p_lo = p;
+            if (side == -1)
+                p_hi = static_cast<double>(target + (p_hi - target) / 2);
+            side = -1;
+        } else {
+            hi = y, p_hi = p;
+            if (side == 1)
+                p_lo = static_cast<double>(target + (p_lo - target) / 2);
+            side = 1;
+        }
+    }
+    return Status::NoYield;
+}
+
 Status SolveYield(EngineState& s, BondFigures& f, DateRec settle_given) {
     s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
     AlignAccrualStart(s, settle_given);
@@ -170,8 +216,8 @@ Status SolveYield(EngineState& s, BondFigures& f, DateRec settle_given) {
     s.PriceB = s.WorkPrice;
     s.YieldA = static_cast<double>(s.HalfCoupon / 100.0L);
     s.PriceA = 100;
-    if (const Status st = SecantYield(s, f); st != Status::Ok)
-        return st;
+    if (SecantYield(s, f) != Status::Ok && BracketedYield(s, f) != Status::Ok)
+        return Status::NoYield;
     return RoundYield(s, f);
 }
 

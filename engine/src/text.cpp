@@ -46,7 +46,7 @@ NumberRead ReadNumber(std::string_view t) {
     auto refused = [](std::size_t position) {
         return NumberRead{0, static_cast<std::int16_t>(position > 32767 ? 32767 : position)};
     };
-    while (i < n && t[i] == ' ')
+    if (i < n && t[i] == ' ') // the one blank that TrimLeadingBlanks leaves
         ++i;
     std::string number; // rebuilt in the form from_chars reads
     if (i < n && (t[i] == '+' || t[i] == '-')) {
