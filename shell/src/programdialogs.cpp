@@ -1,0 +1,44 @@
+#include "programdialogs.h"
+
+#include "helpviewer.h"
+#include "orvabt.h"
+#include "pickdate.h"
+#include "splash.h"
+
+namespace orvane {
+
+void TProgramDialogs::Attach(QWidget* mainWindow, TAboutBox* about, TBrDateForm* datePicker,
+                             TSplashScreen* splash) {
+    main_ = mainWindow;
+    about_ = about;
+    datePicker_ = datePicker;
+    splash_ = splash;
+}
+
+void TProgramDialogs::ShowSplash() {
+    if (splash_)
+        splash_->exec();
+}
+
+void TProgramDialogs::ShowAbout() {
+    if (about_)
+        about_->exec(); // the result is of no interest
+}
+
+void TProgramDialogs::ShowHelp() {
+    if (!help_)
+        help_ = new THelpViewer(main_); // owned, and closed, by the main window
+    help_->Open();
+}
+
+int TProgramDialogs::PickDate(QDate& date) {
+    if (!datePicker_)
+        return TBrDateForm::ResultCancel;
+    datePicker_->SetSelectedDate(date);
+    if (datePicker_->exec() != TBrDateForm::ResultOk)
+        return TBrDateForm::ResultCancel;
+    date = datePicker_->SelectedDate();
+    return TBrDateForm::ResultOk;
+}
+
+} // namespace orvane

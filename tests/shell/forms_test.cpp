@@ -1,0 +1,116 @@
+// The splash screen and the About box: what dismisses them and what does not.
+#include "dialog_driver.h"
+#include "formkit.h"
+#include "orvabt.h"
+#include "programdialogs.h"
+#include "splash.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+QString LabelText(const QWidget& form, const char* name) {
+    auto* label = form.findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+TEST(Splash, FormAndTexts) {
+    TSplashScreen splash;
+    EXPECT_EQ(splash.size(), QSize(581, 391));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint); // no caption, menu or close box
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(splash.windowTitle().isEmpty());
+    EXPECT_EQ(LabelText(splash, "TitleLabel"), "Orvane");
+    EXPECT_EQ(LabelText(splash, "Label1"), "Version 1.01");
+    EXPECT_EQ(LabelText(splash, "Label5"),
+              "QUICK START: Click the Continue button below.  Click the Help button");
+    EXPECT_EQ(LabelText(splash, "Label6"), "on the main Orvane window.  Click Operation.");
+    EXPECT_EQ(LabelText(splash, "Label9"), "Thank you for your support of Orvane");
+    auto* ok = splash.findChild<QPushButton*>("OKButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "Continue");
+    EXPECT_EQ(ok->geometry(), QRect(248, 350, 77, 27));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(splash.findChild<QWidget*>("SplashPanel")->geometry(), QRect(14, 8, 553, 333));
+}
+
+// Enter (pressing Continue) dismisses the splash; Escape and a close request
+// from the desktop do not.
+TEST(Splash, EnterDismissesEscapeDoesNot) {
+    TSplashScreen splash;
+    auto* ok = splash.findChild<QPushButton*>("OKButton");
+    const int result = ExecDriven(splash, [&] {
+        EXPECT_EQ(splash.focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Escape);
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_FALSE(splash.close());
+        EXPECT_TRUE(splash.isVisible());
+        QTest::keyClick(ok, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Splash, ContinueDismissesThroughTheShellDialogs) {
+    TProgramDialogs dialogs;
+    TSplashScreen splash;
+    dialogs.Attach(nullptr, nullptr, nullptr, &splash);
+    ModalGuard guard(splash);
+    QTimer::singleShot(0, &splash, [&] {
+        QTest::mouseClick(splash.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    });
+    dialogs.ShowSplash(); // returns once Continue is pressed
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(About, FormAndTexts) {
+    TAboutBox about;
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.size(), QSize(298, 194));
+    EXPECT_EQ(LabelText(about, "ProductName"), "Orvane");
+    EXPECT_EQ(LabelText(about, "Version"), "Version 1.01");
+    EXPECT_FALSE(LabelText(about, "Copyright").isEmpty());
+    EXPECT_FALSE(LabelText(about, "Comments").isEmpty());
+    auto* icon = about.findChild<QLabel*>("ProgramIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+    auto* ok = about.findChild<QPushButton*>("OKButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->geometry(), QRect(111, 159, 77, 27));
+}
+
+// Escape leaves the About box open; Enter presses OK.
+TEST(About, EscapeDoesNotClose) {
+    TProgramDialogs dialogs;
+    TAboutBox about;
+    dialogs.Attach(nullptr, &about, nullptr, nullptr);
+    auto* ok = about.findChild<QPushButton*>("OKButton");
+    ModalGuard guard(about);
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &about, [&] {
+        QTest::keyClick(ok, Qt::Key_Escape);
+        stayedOpen = about.isVisible();
+        QTest::keyClick(ok, Qt::Key_Return);
+    });
+    dialogs.ShowAbout();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// The program icon comes from the resource MAINICON at every size the desktop uses.
+TEST(ProgramIcon, AllSizesPresent) {
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/MAINICON/%1.png").arg(size))) << size;
+        EXPECT_EQ(icon.pixmap(size, size).width(), size);
+    }
+}
+
+} // namespace
