@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <string>
+
+#include "shown.hpp"
+
+// liborvane_engine.so as another program meets it: loaded by path, its four
+// entries found by their C names, each called on a worked value.
+TEST(Library, EntriesByName) {
+    const std::string path = ORVANE_ENGINE_LIBRARY;
+    ASSERT_EQ(path.substr(path.rfind('/') + 1), "liborvane_engine.so");
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+
+    using PrevCouponFn = int (*)(std::int32_t, std::int32_t, std::int32_t*);
+    using BondFn = int (*)(std::int32_t, double, std::int32_t, double, std::int32_t, char, char,
+                           double*, double*, double*, double*, double*);
+    using BillFn =
+        int (*)(std::int32_t, std::int32_t, double, char, char, double*, double*, double*);
+    using NoteFn = int (*)(std::int32_t, double, std::int32_t, std::int32_t, char, char, double*,
+                           double*, double*);
+    const auto prevCoupon = reinterpret_cast<PrevCouponFn>(dlsym(library, "PrevCouponDate"));
+    const auto bond = reinterpret_cast<BondFn>(dlsym(library, "BondCalc"));
+    const auto bill = reinterpret_cast<BillFn>(dlsym(library, "BillCalc"));
+    const auto note = reinterpret_cast<NoteFn>(dlsym(library, "NoteCalc"));
+    ASSERT_NE(prevCoupon, nullptr);
+    ASSERT_NE(bond, nullptr);
+    ASSERT_NE(bill, nullptr);
+    ASSERT_NE(note, nullptr);
+
+    std::int32_t prev = 0;
+    EXPECT_EQ(prevCoupon(960301, 50715, &prev), 0);
+    EXPECT_EQ(prev, 960115);
+
+    double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
+    EXPECT_EQ(bond(960301, 8, 50715, 100, 960115, 'P', 'M', &yield, &price, &currentYield, &accrued,
+                   &duration),
+              0);
+    EXPECT_EQ(Shown(price, 3), "103.309");
+    EXPECT_EQ(Shown(accrued, 2), "10.22");
+
+    double rate = 5, billYield = 0, billPrice = 0;
+    EXPECT_EQ(bill(960301, 960530, 100, 'P', 'B', &rate, &billYield, &billPrice), 0);
+    EXPECT_EQ(Shown(billPrice, 7), "98.7500000");
+    EXPECT_EQ(Shown(billYield, 6), "5.063291");
+
+    double notePrice = 0, noteYield = 5.5, noteAccrued = 0;
+    EXPECT_EQ(note(960301, 6, 960715, 960115, 'P', 'N', &notePrice, &noteYield, &noteAccrued), 0);
+    EXPECT_EQ(Shown(notePrice, 3), "100.166");
+
+    EXPECT_EQ(dlclose(library), 0);
+}
