@@ -1,0 +1,72 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+// What the benchmark program's parts share: the bond they all price, the
+// allocation counter, and the names the closing summary looks up.
+namespace bench {
+
+// 8 % 05/07/15 settled 96/03/01, accruing from its coupon of 96/01/15.
+constexpr std::int32_t kSettle = 960301;
+constexpr std::int32_t kMaturity = 50715;
+constexpr std::int32_t kAccrual = 960115;
+constexpr double kCoupon = 8;
+constexpr double kYield = 7.5;
+
+// The engine's figures for that bond at 7.5 %, one row per class letter.
+struct BondClassCase {
+    char letter;
+    double price;     // clean, per 100
+    double accrued;   // per 1,000
+    double yieldUnit; // the last decimal of the class's yield result
+};
+constexpr BondClassCase kBondClasses[] = {
+    {'M', 103.309, 10.22, 1e-3},
+    {'A', 103.309053, 10.22, 1e-6},
+    {'G', 103.309501, 10.11, 1e-6},
+};
+
+// Heap allocations made so far by this process: operator new in all its
+// forms plus direct calls of the malloc family (not counted twice).
+std::uint64_t AllocationCount();
+std::uint64_t NewCount();
+std::uint64_t MallocCount();
+
+// Sets the "allocs" counter: allocations per iteration since `before`.
+inline void ReportAllocations(benchmark::State& state, std::uint64_t before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
+void RegisterEngineBenchmarks();
+void RegisterQuantLibBenchmarks();
+
+// QuantLib on the same bond, outside the timing: for the agreement check.
+struct QuantLibFigures {
+    bool ok = false;
+    const char* error = "";
+    double cleanPrice = 0;       // 30/360 at 7.5 %, semiannual
+    double accrued = 0;          // per 1,000
+    double yieldFromOwn = 0;     // percent, from cleanPrice
+    double yieldFromM = 0;       // percent, from the class M price 103.309
+    double actActCleanPrice = 0; // Actual/Actual (ISMA) at 7.5 %, against class G
+    double actActAccrued = 0;
+};
+QuantLibFigures QuantLibOnTheBond();
+
+// Benchmark names the summary pairs up.
+namespace names {
+constexpr const char* kPricePrefix = "engine C BondCalc price ";
+constexpr const char* kYieldPrefix = "engine C BondCalc yield ";
+constexpr const char* kPower4 = "engine Power x4 (P1 P2 P3 V)";
+constexpr const char* kQlPrice = "QuantLib cleanPrice 30/360BB";
+constexpr const char* kQlYield = "QuantLib yield 30/360BB";
+} // namespace names
+
+// Runs the registered benchmarks through a console reporter that keeps the
+// times, then prints the ratios, allocations and agreement. Returns the exit code.
+int RunAndSummarize(bool color);
+
+} // namespace bench
