@@ -108,7 +108,7 @@ BondRun Bond(std::int32_t settle, double coupon, std::int32_t redemption, double
 
 TEST(Sweep, RealisticBondsRoundTrip) {
     Draw draw(0x0b0d5eed);
-    int deepPremiumsRefused = 0, unsolved = 0;
+    int unsolved = 0;
     for (int i = 0; i < 6000; ++i) {
         const std::int32_t settle = draw.ValidDate(0, 99);
         // maturity 1 to 360 months later, a third of them at a month end
@@ -124,7 +124,8 @@ TEST(Sweep, RealisticBondsRoundTrip) {
         const double value = draw.Percent(70) ? 100 : 100 + draw.Int(0, 40) * 0.125;
         // yield and price steps of the class: M 3 decimals truncated, A and G 6 rounded
         const double unit = cls == 'M' ? 1e-3 : 1e-6;
-        const double y0 = draw.Int(500, 20000) * (cls == 'M' ? 1 : 1000) * unit;
+        const double y0 =
+            cls == 'M' ? draw.Int(500, 20000) * unit : draw.Int(500000, 20000000) * unit;
         SCOPED_TRACE(std::to_string(settle) + " " + std::to_string(coupon) + " " +
                      std::to_string(redemption) + " value " + std::to_string(value) + " " + cls +
                      " at " + std::to_string(y0));
@@ -137,12 +138,8 @@ TEST(Sweep, RealisticBondsRoundTrip) {
 
         const BondRun y = Bond(settle, coupon, redemption, value, accrual, 'Y', cls, 0, p.price);
         if (y.status != ORV_OK) {
-            // Above 300 the secant may need more steps than it is allowed.
-            if (y.status == ORV_NO_YIELD && p.price > 300) {
-                ++deepPremiumsRefused;
-            } else if (++unsolved <= 5) {
+            if (++unsolved <= 5)
                 ADD_FAILURE() << "no yield for the price " << p.price << ": status " << y.status;
-            }
             continue;
         }
         ASSERT_TRUE(std::isfinite(y.yield) && std::isfinite(y.duration));
@@ -159,7 +156,6 @@ TEST(Sweep, RealisticBondsRoundTrip) {
         EXPECT_LE(p.price, upper + above + 1e-8) << "yield " << y.yield;
     }
     EXPECT_EQ(unsolved, 0);
-    EXPECT_LT(deepPremiumsRefused, 60);
 }
 
 TEST(Sweep, RealisticBillsAndNotes) {
