@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,25 @@ bool WithinWindow(const QFocusEvent& e) {
 bool ClipboardKey(int key) {
     return key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X ||
            key == Qt::Key_Z;
+}
+
+class ModeListAccessible : public QAccessibleWidget {
+public:
+    explicit ModeListAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        if (t == QAccessible::Value)
+            return static_cast<QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ModeListFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(ModeList::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new ModeListAccessible(static_cast<QWidget*>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -110,6 +130,14 @@ void FieldLabel::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     doubleClicked_ = true;
     emit DblClick();
+}
+
+ModeList::ModeList(QWidget* parent) : QComboBox(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ModeListFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 void ModeList::focusOutEvent(QFocusEvent* e) {

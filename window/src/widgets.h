@@ -63,10 +63,11 @@ private:
 };
 
 // The mode list: reports when the focus leaves it for another control.
+// Its accessible name is its own (Qt on Linux would name a list by its item).
 class ModeList : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit ModeList(QWidget* parent = nullptr);
 
 signals:
     void Exit();

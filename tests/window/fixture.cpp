@@ -1,0 +1,172 @@
+#include "fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+
+namespace orvane::test {
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "orvane_window_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+} // namespace
+
+void BoxRecorder::Shown(Kind kind, const QString& text) {
+    shown.push_back({kind, text});
+    const char* what = kind == WarningBox ? "warning" : "plain";
+    if (expected_.empty()) {
+        ADD_FAILURE() << "unexpected " << what << " box: \"" << text.toStdString() << "\"";
+        return;
+    }
+    const Box want = expected_.front();
+    expected_.pop_front();
+    if (want.kind != kind || want.text != text)
+        ADD_FAILURE() << "unexpected " << what << " box: \"" << text.toStdString()
+                      << "\", expected \"" << want.text.toStdString() << "\"";
+}
+
+void FakeDialogs::ShowSplash() {
+    ++splashes;
+    if (duringSplash)
+        duringSplash();
+}
+
+int FakeDialogs::PickDate(QDate& date) {
+    pickerOpenedOn.push_back(date);
+    if (pickResult == 1)
+        date = pickDate;
+    return pickResult;
+}
+
+void WindowTest::SetUp() {
+    App();
+}
+
+void WindowTest::TearDown() {
+    EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
+    window_.reset();
+}
+
+void WindowTest::Start() {
+    window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs});
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+QLineEdit* WindowTest::F(const char* name) {
+    auto* e = window_->findChild<QLineEdit*>(name);
+    EXPECT_TRUE(e) << name;
+    return e;
+}
+
+QWidget* WindowTest::W(const char* name) {
+    auto* w = window_->findChild<QWidget*>(name);
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+QColor WindowTest::TextColor(const char* name) {
+    return F(name)->palette().color(QPalette::Text);
+}
+
+QColor WindowTest::BackColor(const char* name) {
+    return F(name)->palette().color(QPalette::Base);
+}
+
+QWidget* WindowTest::Focused() {
+    return QApplication::focusWidget();
+}
+
+void WindowTest::Keys(const QString& keys) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QWidget* target = Focused() ? Focused() : window_.get();
+        const QChar ch = keys[i];
+        if (ch == '^' && i + 1 < keys.size()) {
+            const auto key =
+                static_cast<Qt::Key>(Qt::Key_A + (keys[++i].toUpper().unicode() - 'A'));
+            QTest::keyClick(target, key, Qt::ControlModifier);
+        } else if (ch == '{') {
+            const qsizetype end = keys.indexOf('}', i);
+            const QString token = keys.mid(i + 1, end - i - 1);
+            i = end;
+            const Qt::Key key = token == "Tab"       ? Qt::Key_Tab
+                                : token == "BackTab" ? Qt::Key_Backtab
+                                : token == "Esc"     ? Qt::Key_Escape
+                                : token == "Enter"   ? Qt::Key_Return
+                                : token == "Bksp"    ? Qt::Key_Backspace
+                                                     : Qt::Key_unknown;
+            EXPECT_NE(key, Qt::Key_unknown) << token.toStdString();
+            QTest::keyClick(target, key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            QTest::keyClicks(target, QString(ch));
+        }
+    }
+}
+
+void WindowTest::Into(const char* field, const QString& keys) {
+    Click(field);
+    Keys(keys);
+}
+
+void WindowTest::Click(const char* name) {
+    QWidget* w = W(name);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void WindowTest::DoubleClick(const char* name) {
+    QWidget* w = W(name);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void WindowTest::AltKey(char letter) {
+    QWidget* target = Focused() ? Focused() : window_.get();
+    QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+}
+
+void WindowTest::ChooseMode(int index) {
+    auto* mode = window_->findChild<QComboBox*>("fMode");
+    ASSERT_TRUE(mode);
+    QTest::mouseClick(mode, Qt::LeftButton, Qt::NoModifier, mode->rect().center());
+    QAbstractItemView* view = mode->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
+    ASSERT_EQ(mode->currentIndex(), index);
+}
+
+void WindowTest::Screenshot(const char* fileName) {
+    QDir dir(ORVANE_SCREENSHOT_DIR);
+    dir.mkpath(".");
+    EXPECT_TRUE(window_->grab().save(dir.filePath(fileName)));
+}
+
+QString Padded(const QString& number) {
+    return number.rightJustified(11, ' ');
+}
+
+QString Pct(const QString& number) {
+    return Padded(number) + "%";
+}
+
+QString DateText(const QString& mmddyy) {
+    QString t = mmddyy;
+    if (t[0] == '0')
+        t[0] = ' ';
+    if (t[3] == '0')
+        t[3] = ' ';
+    return "      " + t;
+}
+
+} // namespace orvane::test

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "orvane/window/calc_state.h"
+#include "orvane/window/orvwin.h"
+
+#include <QColor>
+#include <QDate>
+#include <QLineEdit>
+#include <QString>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// Readable failure messages for Qt's strings and colours.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+
+// The calculator window under test, offscreen, with a fixed today, message
+// boxes that are recorded instead of shown, and scripted shell dialogs.
+namespace orvane::test {
+
+class FixedClock : public Clock {
+public:
+    QDate today{2024, 5, 16};
+    QDate Today() const override { return today; }
+};
+
+// Every box must have been announced with Expect(); any other fails the test
+// at once. Nothing is shown, so nothing waits.
+class BoxRecorder : public MessageBoxes {
+public:
+    enum Kind { WarningBox, PlainBox };
+    struct Box {
+        Kind kind;
+        QString text;
+    };
+    void Expect(Kind kind, const QString& text) { expected_.push_back({kind, text}); }
+    void Warning(const QString& text) override { Shown(WarningBox, text); }
+    void Plain(const QString& text) override { Shown(PlainBox, text); }
+    // Boxes announced but not (yet) shown.
+    std::size_t Pending() const { return expected_.size(); }
+    std::vector<Box> shown;
+
+private:
+    void Shown(Kind kind, const QString& text);
+    std::deque<Box> expected_;
+};
+
+class FakeDialogs : public ShellDialogs {
+public:
+    int splashes = 0, abouts = 0, helps = 0;
+    std::vector<QDate> pickerOpenedOn;
+    int pickResult = 2; // Cancel unless a test scripts OK
+    QDate pickDate;
+    std::function<void()> duringSplash;
+    void ShowSplash() override;
+    void ShowAbout() override { ++abouts; }
+    void ShowHelp() override { ++helps; }
+    int PickDate(QDate& date) override;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates, shows and activates the window (the splash and reset run).
+    void Start();
+
+    TOrvMain& Win() { return *window_; }
+    const CalcState& St() { return window_->State(); }
+    QLineEdit* F(const char* name);
+    QWidget* W(const char* name);
+    QString Text(const char* name) { return F(name)->text(); }
+    QColor TextColor(const char* name);
+    QColor BackColor(const char* name);
+    QWidget* Focused();
+    QString FocusedName() { return Focused() ? Focused()->objectName() : "(none)"; }
+
+    // Keys typed into the focused control: plain characters, and the tokens
+    // {Tab} {BackTab} {Esc} {Enter} {Bksp} and ^X for Ctrl+X.
+    void Keys(const QString& keys);
+    // A click into the field, then the keys.
+    void Into(const char* field, const QString& keys);
+    void Click(const char* name);
+    void DoubleClick(const char* name);
+    void AltKey(char letter);
+    // The mode as a user picks it from the drop-down list.
+    void ChooseMode(int index);
+
+    void ExpectWarning(const QString& text) { boxes.Expect(BoxRecorder::WarningBox, text); }
+    void ExpectPlain(const QString& text) { boxes.Expect(BoxRecorder::PlainBox, text); }
+
+    // Writes the window as a PNG into the build tree's screenshots folder.
+    void Screenshot(const char* fileName);
+
+    FixedClock clock;
+    BoxRecorder boxes;
+    FakeDialogs dialogs;
+
+private:
+    std::unique_ptr<TOrvMain> window_;
+};
+
+// Blanks to the left up to 11 characters, as the window writes its numbers.
+QString Padded(const QString& number);
+// A number field's text: padded number and "%".
+QString Pct(const QString& number);
+// A date field's text: six blanks and mm/dd/yy with blanks for leading zeros.
+QString DateText(const QString& mmddyy);
+
+inline const QColor Lime{0, 255, 0};
+inline const QColor Black{0, 0, 0};
+inline const QColor Yellow{255, 255, 0};
+
+} // namespace orvane::test
