@@ -64,11 +64,10 @@ DateRec CouponAfterNext(const EngineState& s, int k) {
     return d;
 }
 
-bool SameCenturyBefore(PackedDate a, PackedDate b, PackedDate settle) {
-    auto key = [settle](PackedDate d) {
-        return ActualDays(UnpackDate(settle), UnpackDate(d)) < 0 ? d + 1000000 : d;
-    };
-    return key(a) < key(b);
+// A redemption date on BondCalc's century scale: before the settlement, it is
+// in the next century.
+PackedDate OnSettleScale(PackedDate d, PackedDate settle) {
+    return ActualDays(UnpackDate(settle), UnpackDate(d)) < 0 ? d + 1000000 : d;
 }
 
 // Money to the cent, a half away from zero.
@@ -117,15 +116,22 @@ Status ToWorst(EngineState& s, const BondTerms& b, char solve, double given,
         return maturity.Result;
     const std::size_t last = calls.size();
     rows[last] = maturity;
-    for (std::size_t i = 0; i < last; ++i)
+    // A call after the maturity is no call: a two-digit call date that has
+    // passed would otherwise be taken for one a century on.
+    const PackedDate end = OnSettleScale(b.Redemption, b.Settle);
+    for (std::size_t i = 0; i < last; ++i) {
         rows[i] = row(calls[i].Date, calls[i].Price);
+        if (rows[i].Result == Status::Ok && OnSettleScale(calls[i].Date, b.Settle) > end)
+            rows[i] = {calls[i].Date, calls[i].Price, Status::BadDates, 0, 0};
+    }
     std::size_t w = last;
     auto figure = [solve](const ToDateRow& r) { return solve == 'Y' ? r.Yield : r.Price; };
     for (std::size_t i = 0; i < last; ++i) {
         if (rows[i].Result != Status::Ok)
             continue;
         const double a = figure(rows[i]), m = figure(rows[w]);
-        if (a < m || (a == m && SameCenturyBefore(rows[i].Date, rows[w].Date, b.Settle)))
+        if (a < m || (a == m && OnSettleScale(rows[i].Date, b.Settle) <
+                                    OnSettleScale(rows[w].Date, b.Settle)))
             w = i;
     }
     worst = static_cast<int>(w);

@@ -67,7 +67,7 @@ struct CallRow {
 struct ToDateRow {
     PackedDate Date = 0;
     double RedemptionValue = 0;
-    Status Result = Status::Ok; // this date's BondCalc status (BadDates once it has passed)
+    Status Result = Status::Ok; // this date's BondCalc status; BadDates for a call after maturity
     double Yield = 0;           // annual percent
     double Price = 0;           // per 100
 };
