@@ -64,8 +64,8 @@ void CheckBond(const BondCase& c) {
 
 } // namespace
 
-// Durations, current yields and accrued interest the design does not spell
-// out for a case follow its closed forms; those named in it are its figures.
+// Durations and current yields are those of the closed forms (duration from
+// the period count, current yield truncated to 3 decimals).
 TEST(Bond, WorkedValues) {
     const BondCase cases[] = {
         // first example: 8 % 05/07/15 settled 96/03/01 at 7.5, each class
