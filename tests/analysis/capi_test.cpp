@@ -100,7 +100,7 @@ TEST(CInterface, RefusedCallsWriteNothing) {
     EXPECT_EQ(
         OrvYieldToWorst(&ctx, &kFirstExample, 103, many.data(), ORV_MAX_CALLS, out.data(), &worst),
         ORV_OK);
-    EXPECT_EQ(worst, 0);
+    EXPECT_EQ(worst, ORV_MAX_CALLS); // at 103 the maturity is the worst
 
     OrvBillFigures bill = {1, 2, 3, 4};
     EXPECT_EQ(OrvBillYields(&ctx, 960301, 960530, 0, &bill), ORV_BAD_PRICE);
