@@ -1,5 +1,6 @@
 #include "formkit.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -20,9 +21,15 @@ const QColor kGrey(128, 128, 128);
 } // namespace
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font;
-    font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Sans Serif")});
+    // The old bitmap faces are not on a Linux desktop; Arial (or the face the
+    // desktop gives for it) comes closest. Qt would otherwise pick its own
+    // fallback for an unknown family before looking at any other.
+    QString face = family;
+    if ((family == QLatin1String("MS Sans Serif") || family == QLatin1String("System")) &&
+        !QFontDatabase::hasFamily(family))
+        face = QStringLiteral("Arial");
+    QFont font(face);
+    font.setStyleHint(family == QLatin1String("Times New Roman") ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

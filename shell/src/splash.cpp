@@ -30,7 +30,10 @@ QLabel* BoxedLine(QWidget* panel, const QString& text, const QFont& font, QRect 
     auto* label = new QLabel(text, panel);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(box);
+    // Should the face at hand run wider than the designed box, widen the box
+    // about its centre rather than cut the line.
+    const int grow = qMax(0, label->sizeHint().width() - box.width());
+    label->setGeometry(box.adjusted(-(grow + 1) / 2, 0, (grow + 1) / 2, 0));
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -119,7 +120,24 @@ TEST(HelpDocument, ContentsAndAnchorsHold) {
     EXPECT_TRUE(anchors.contains("operation"));
     const int contents = html.indexOf(QStringLiteral("href=\"#operation\""));
     EXPECT_GE(contents, 0);
-    EXPECT_LT(contents, html.indexOf(QStringLiteral("id=\"operation\""))); // before the topic
+    EXPECT_LT(contents, html.indexOf(QStringLiteral("name=\"operation\""))); // before the topic
+}
+
+// As the splash screen says: Help, then a click on "Operation".
+TEST(HelpDocument, ClickingOperationGoesThere) {
+    QWidget mainWindow;
+    THelpViewer viewer(&mainWindow);
+    viewer.resize(660, 560);
+    viewer.Open(QStringLiteral(ORVANE_BUILD_HELP));
+    QTest::qWait(0);
+    THelpBrowser* browser = viewer.Browser();
+    QTextCursor link = browser->document()->find(QStringLiteral("Operation"));
+    ASSERT_FALSE(link.isNull());
+    ASSERT_EQ(link.charFormat().anchorHref(), "#operation");
+    browser->setTextCursor(link);
+    const QPoint at = browser->cursorRect(link).center() - QPoint(8, 0);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
 }
 
 } // namespace
