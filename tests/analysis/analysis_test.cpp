@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
+
+// alloc_count.cpp: the program's operator new, counting while told to.
+extern std::atomic<bool> gCountAllocations;
+extern std::atomic<int> gAllocations;
 
 namespace {
 
@@ -485,6 +490,45 @@ TEST(Note, DaysBasisAndAmounts) {
     EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, 'N', 0, kTicketFace, f), Status::BadPrice);
     EXPECT_EQ(NoteTicket(s, 960715, 6, 960715, 960115, 'N', 100, kTicketFace, f), Status::BadDates);
     EXPECT_EQ(f.Yield, -1);
+}
+
+// Every entry, on the first example and its relatives, without the heap.
+TEST(Entries, AllocateNothing) {
+    EngineState s;
+    const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
+    CashFlow flows[kMaxCashFlows];
+    const CallRow calls[] = {{10715, 102}, {990715, 101}};
+    ToDateRow rows[3];
+    RiskFigures r;
+    Workings w;
+    Ticket t;
+    Threshold th;
+    BillFigures bf;
+    NoteFigures nf;
+    int n = 0;
+    // The counter counts: one allocation through a pointer the optimiser cannot see through.
+    void* (*volatile allocate)(std::size_t) = ::operator new;
+    gCountAllocations = true;
+    ::operator delete(allocate(8));
+    gCountAllocations = false;
+    ASSERT_EQ(gAllocations.exchange(0), 1);
+    gCountAllocations = true;
+    const Status results[] = {
+        BondCashFlowCount(s, b, n),
+        BondCashFlows(s, b, flows, n),
+        BondRisk(s, b, 7.5, r),
+        YieldToWorst(s, b, 103.309, calls, rows, n),
+        PriceToWorst(s, b, 7.5, calls, rows, n),
+        BondWorkings(s, b, 'Y', 0, 103.309, w),
+        BondTicket(s, b, 103.309, kTicketFace, t),
+        DeMinimis(960301, 50715, 97.5, th),
+        BillYields(s, 960301, 970301, 94.9305556, bf),
+        NoteTicket(s, 960301, 6, 960715, 960115, 'N', 100.166, kTicketFace, nf),
+    };
+    gCountAllocations = false;
+    EXPECT_EQ(gAllocations, 0);
+    for (const Status st : results)
+        EXPECT_EQ(st, Status::Ok);
 }
 
 } // namespace
