@@ -1,0 +1,46 @@
+#pragma once
+
+#include "orvabt.h"
+#include "pickdate.h"
+#include "programdialogs.h"
+#include "splash.h"
+
+#include <orvane/window/orvwin.h>
+#include <orvane/window/system_services.h>
+
+// The running program: the application settings, the system's clock and
+// message boxes, and the four forms, all made at start-up and kept to the end.
+namespace orvane {
+
+class TProgram {
+public:
+    // Sets the application title and icon, then creates the forms: the main
+    // window first, then the About box, the date picker and the splash screen.
+    // A QApplication must exist.
+    TProgram();
+
+    // Shows the main window (whose first activation brings the splash) and
+    // runs the message loop until the main window is closed or Exit is
+    // pressed; the program then ends normally, with exit code 0.
+    int Run();
+
+    TOrvMain& OrvMain() { return orvMain_; }
+    TSplashScreen& SplashScreen() { return splashScreen_; }
+    TProgramDialogs& Dialogs() { return dialogs_; }
+
+private:
+    struct AppSettings {
+        AppSettings();
+    } settings_;
+    SystemClock clock_;
+    QtMessageBoxes boxes_;
+    TProgramDialogs dialogs_;
+
+    // Declared in the order of creation.
+    TOrvMain orvMain_;
+    TAboutBox aboutBox_;
+    TBrDateForm brDateForm_;
+    TSplashScreen splashScreen_;
+};
+
+} // namespace orvane

@@ -1,0 +1,125 @@
+// The whole program with its real dialogs: the splash first, then the
+// calculator in the Municipal mode; Exit and the close command end it with 0.
+#include "program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+QWidget* TopLevel(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+// Plays `steps` into the running program, one at a time: each runs once its
+// condition holds. Should the program stop answering, every loop is ended and
+// the test fails instead of hanging.
+struct Script {
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    std::vector<Step> steps;
+    size_t next = 0;
+    bool timedOut = false;
+
+    int Run(TProgram& program) {
+        QTimer poll, guard;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // Posted, not called: an action that opens a modal loop must not
+            // hold up this timer.
+            if (next < steps.size() && steps[next].ready())
+                QTimer::singleShot(0, steps[next++].act);
+        });
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(99);
+        });
+        poll.start(10);
+        guard.setSingleShot(true);
+        guard.start(15000);
+        const int code = program.Run();
+        EXPECT_FALSE(timedOut) << "stopped at step " << next;
+        EXPECT_EQ(next, steps.size());
+        return code;
+    }
+};
+
+TEST(Program, SplashFirstThenMunicipalAndExitGivesZero) {
+    TProgram program;
+    TOrvMain& main = program.OrvMain();
+    auto* coupon = main.findChild<QLineEdit*>("fCoupon");
+    auto* mode = main.findChild<QComboBox*>("fMode");
+    auto* exit = main.findChild<QPushButton*>("fExitBtn");
+    ASSERT_TRUE(coupon && mode && exit);
+    QWidget& splash = program.SplashScreen();
+
+    Script script;
+    script.steps = {
+        {[&] { return splash.isVisible(); },
+         [&] {
+             EXPECT_TRUE(main.isVisible()); // the splash stands over the shown window
+             EXPECT_EQ(QApplication::activeModalWidget(), &splash);
+             EXPECT_EQ(mode->currentIndex(), -1); // nothing reset or selected yet
+             QTest::keyClick(splash.focusWidget(), Qt::Key_Return);
+         }},
+        {[&] { return !splash.isVisible() && main.focusWidget() == coupon; },
+         [&] {
+             EXPECT_EQ(mode->currentText(), "Municipal");
+             QTest::mouseClick(exit, Qt::LeftButton);
+         }},
+    };
+    EXPECT_EQ(script.Run(program), 0);
+    EXPECT_FALSE(main.isVisible());
+}
+
+// About and Help come and go without a second splash; closing the window
+// ends the program, the help viewer with it.
+TEST(Program, AboutAndHelpThenCloseGivesZero) {
+    TProgram program;
+    TOrvMain& main = program.OrvMain();
+    auto* about = main.findChild<QPushButton*>("fAboutBtn");
+    auto* help = main.findChild<QPushButton*>("fHelpBtn");
+    ASSERT_TRUE(about && help);
+    QWidget& splash = program.SplashScreen();
+    QWidget* aboutBox = TopLevel("AboutBox");
+    ASSERT_NE(aboutBox, nullptr);
+    int splashShown = 0;
+
+    Script script;
+    script.steps = {
+        {[&] { return splash.isVisible(); },
+         [&] {
+             ++splashShown;
+             QTest::keyClick(splash.focusWidget(), Qt::Key_Return);
+         }},
+        {[&] { return !splash.isVisible(); }, [&] { QTest::mouseClick(about, Qt::LeftButton); }},
+        {[&] { return aboutBox->isVisible(); },
+         [&] { QTest::keyClick(aboutBox->focusWidget(), Qt::Key_Return); }},
+        {[&] { return !aboutBox->isVisible(); }, [&] { QTest::mouseClick(help, Qt::LeftButton); }},
+        {[&] {
+             return program.Dialogs().HelpViewer() && program.Dialogs().HelpViewer()->isVisible();
+         },
+         [&] {
+             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+             EXPECT_FALSE(splash.isVisible());
+             main.close();
+         }},
+    };
+    EXPECT_EQ(script.Run(program), 0);
+    EXPECT_EQ(splashShown, 1);
+    EXPECT_FALSE(program.Dialogs().HelpViewer() && program.Dialogs().HelpViewer()->isVisible());
+}
+
+} // namespace
