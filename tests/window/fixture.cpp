@@ -140,9 +140,12 @@ void WindowTest::ChooseMode(int index) {
     QTest::mouseClick(mode, Qt::LeftButton, Qt::NoModifier, mode->rect().center());
     QAbstractItemView* view = mode->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->window()->isVisible(); }));
+    // In the open list: to the top, down to the item, and Enter to choose it.
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_FALSE(view->window()->isVisible());
     ASSERT_EQ(mode->currentIndex(), index);
 }
 

@@ -84,7 +84,7 @@ void Orvwin::DispatchCalc() {
 
 // The engine says why it could not work with the entries; nothing on the
 // window changes.
-bool Orvwin::EngineOk(Status s, const char* redemption) {
+bool Orvwin::EngineOk(Status s, const char* redemption, bool solvingPrice) {
     switch (s) {
     case Status::Ok:
         return true;
@@ -93,7 +93,9 @@ bool Orvwin::EngineOk(Status s, const char* redemption) {
             QString("The settlement date must come before the %1.").arg(redemption));
         break;
     case Status::BadPrice:
-        services.boxes.Warning("The price must be greater than zero.");
+        services.boxes.Warning(solvingPrice
+                                   ? "The price comes out as zero or less. Please check the yield."
+                                   : "The price must be greater than zero.");
         break;
     case Status::NoYield:
         services.boxes.Warning("No yield can be found for this price.");
@@ -165,7 +167,7 @@ bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
     const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, Par,
                               st.AccrualPacked, solve, st.BondClass, yield, price, st.CurrentYield,
                               st.AccruedInterest, st.Duration);
-    if (!EngineOk(s, "maturity date"))
+    if (!EngineOk(s, "maturity date", solve == 'P'))
         return false;
     st.RedemptionValue = Par;
     return true;
@@ -178,7 +180,7 @@ bool Orvwin::BondFromCall(char solve) {
     const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, st.CallPacked, st.CallPrice,
                               st.AccrualPacked, solve, st.BondClass, st.YieldToCall, st.PriceToCall,
                               st.CurrentYield, st.AccruedInterest, st.Duration);
-    return EngineOk(s, "call date");
+    return EngineOk(s, "call date", solve == 'P');
 }
 
 bool Orvwin::CalcBondPrice() {
@@ -281,7 +283,7 @@ bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRa
     constexpr double Face = 100;
     const Status s = BillCalc(engine, st.SettlePacked, st.MaturityPacked, Face, solve, st.BondClass,
                               rate, yield, price);
-    if (!EngineOk(s, "maturity date"))
+    if (!EngineOk(s, "maturity date", solve == 'P'))
         return false;
     st.YieldToCall = rate;
     st.Yield = yield;
@@ -339,7 +341,7 @@ bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
     st.CallPacked = PackDate(st.CallDate);
     const Status s = NoteCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
                               solve, st.BondClass, st.Price, st.Yield, st.AccruedInterest);
-    if (!EngineOk(s, "maturity date"))
+    if (!EngineOk(s, "maturity date", solve == 'P'))
         return false;
     ShowResult(result, solve == 'P' ? st.Price : st.Yield, 3, true);
     c.fAccruedIntDisplay->setText(Dollars(st.AccruedInterest));

@@ -134,7 +134,7 @@ private:
     bool BondFromCall(char solve);
     bool BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate, EntryEdit& result);
     bool NoteCalcFor(char solve, EntryEdit& result);
-    bool EngineOk(Status s, const char* redemption);
+    bool EngineOk(Status s, const char* redemption, bool solvingPrice);
     void ShowResult(EntryEdit& field, double value, int decimals, bool resultColor);
     void Wire();
 
