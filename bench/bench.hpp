@@ -47,6 +47,7 @@ void RegisterQuantLibBenchmarks();
 struct QuantLibFigures {
     bool ok = false;
     const char* error = "";
+    const char* build = "";      // QuantLib's version and date resolution
     double cleanPrice = 0;       // 30/360 at 7.5 %, semiannual
     double accrued = 0;          // per 1,000
     double yieldFromOwn = 0;     // percent, from cleanPrice

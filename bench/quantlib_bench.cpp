@@ -5,6 +5,10 @@
 // to 30 only when the first is then 30; it has no February rule. That is
 // QuantLib's Thirty360::BondBasis (ISDA 30/360 "Bond Basis"). Thirty360::USA
 // also moves end-of-February days, and European moves every 31st.
+//
+// Debian builds QuantLib with QL_HIGH_RESOLUTION_DATE (dates carry a time of
+// day), which makes every day count convert through Boost's calendar: most of
+// QuantLib's time here goes there. The summary says which build ran.
 #include "bench.hpp"
 
 #include <ql/cashflows/cashflows.hpp>
@@ -15,6 +19,7 @@
 #include <ql/time/daycounters/actualactual.hpp>
 #include <ql/time/daycounters/thirty360.hpp>
 #include <ql/time/schedule.hpp>
+#include <ql/version.hpp>
 
 #include <cstdio>
 #include <exception>
@@ -92,6 +97,11 @@ void RegisterQuantLibBenchmarks() {
 
 QuantLibFigures QuantLibOnTheBond() {
     QuantLibFigures f;
+#ifdef QL_HIGH_RESOLUTION_DATE
+    f.build = QL_VERSION ", dates with a time of day (QL_HIGH_RESOLUTION_DATE)";
+#else
+    f.build = QL_VERSION ", whole-day dates";
+#endif
     try {
         const FixedRateBond& bond = TheBond();
         f.cleanPrice = CleanPrice(bond, BondBasis(), kYield);

@@ -18,6 +18,7 @@ namespace {
 
 struct Measured {
     std::vector<double> seconds; // per iteration, one entry per repetition
+    double median = -1;          // Google Benchmark's own, when only aggregates are reported
     double allocs = 0;           // per iteration, the largest over repetitions
     std::string error;
 };
@@ -31,9 +32,18 @@ public:
 
     void ReportRuns(const std::vector<Run>& reports) override {
         for (const Run& r : reports) {
-            if (r.run_type != Run::RT_Iteration)
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median)
                 continue;
             Measured& m = runs[r.run_name.str()];
+            if (median) {
+                // As the table shows it: the statistic over the repetitions' per-call times.
+                if (r.iterations > 0)
+                    m.median = r.real_accumulated_time / static_cast<double>(r.iterations);
+                if (const auto it = r.counters.find("allocs"); it != r.counters.end())
+                    m.allocs = std::max(m.allocs, it->second.value);
+                continue;
+            }
             if (r.error_occurred) {
                 m.error = r.error_message;
                 continue;
@@ -49,8 +59,10 @@ public:
     // Median seconds per call, or a negative value when not measured.
     double Time(const std::string& name) const {
         const auto it = runs.find(name);
-        if (it == runs.end() || it->second.seconds.empty())
+        if (it == runs.end())
             return -1;
+        if (it->second.seconds.empty())
+            return it->second.median;
         std::vector<double> s = it->second.seconds;
         std::sort(s.begin(), s.end());
         const std::size_t n = s.size();
@@ -99,6 +111,8 @@ bool PrintAgreement() {
     // the counter sees allocations made by shared libraries too.
     std::printf("  (this check made %llu heap allocations, QuantLib's bond set-up among them)\n",
                 static_cast<unsigned long long>(AllocationCount() - before));
+    std::printf("  QuantLib %s; day count Thirty360::BondBasis (30/360, no February rule)\n",
+                q.build);
     if (!q.ok) {
         std::printf("  QuantLib failed: %s\n", q.error);
         return false;
