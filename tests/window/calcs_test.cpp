@@ -247,5 +247,216 @@ TEST_F(CalcTest, TypicalRequestScreenshot) {
     Screenshot("main-typical-request.png");
 }
 
+// A calculation without its inputs says what it needs, in a plain box, and
+// changes nothing.
+TEST_F(CalcTest, MissingInputsAreNamed) {
+    const char* bondPrice = "         Coupon, Maturity && Yield needed to calculate Price";
+    const char* bondYield = "                Coupon, Maturity && Price needed to calculate Yield";
+    const char* toCallPrice =
+        "   Coupon, Call Date && Yield to Call needed to calculate Price to Call";
+    const char* toCallYield =
+        "   Coupon, Call Date && Price to Call needed to calculate Yield to Call";
+    struct Case {
+        int mode;
+        std::vector<Input> input; // the last one asks for the calculation
+        const char* message;
+    } cases[] = {
+        {0, {{"fCoupon", "^P"}}, bondPrice},
+        {0, {{"fCoupon", "^Y"}}, bondYield},
+        {0, {{"fCoupon", "^I"}}, toCallPrice},
+        {0, {{"fCoupon", "^E"}}, toCallYield},
+        {1, With(Bond, {{"fCalcPxBtn", ""}}), bondPrice},
+        {2, With(Bond, {{"fCalcYldBtn", ""}}), bondYield},
+        // the call price is required although the message does not name it
+        {0,
+         {{"fCoupon", "8{Tab}"},
+          {"fCallDate", "7/15/01{Tab}"},
+          {"fYldToCall", "7.5"},
+          {"fCalcPxToCallBtn", ""}},
+         toCallPrice},
+        {3, {{"fCoupon", "8{Tab}"}, {"fCalcYldToCallBtn", ""}}, toCallYield},
+        {4, {{"fMatDate", "^Y"}}, "Maturity && Price or Discount Rate needed to calculate Yield"},
+        {4,
+         {{"fPrice", "98.75"}, {"fCalcPxBtn", ""}},
+         "Maturity && Yield or Discount Rate needed to calculate Price"},
+        {4,
+         {{"fMatDate", "5/30/96^D"}},
+         "Maturity && Price or Yield needed to calculate Discount Rate"},
+        {5, {{"fCoupon", "^Y"}}, "Rate, Maturity, Price & Issue Date needed to calculate Yield"},
+        // a note price without its rate
+        {6,
+         {{"fMatDate", "7/15/96{Tab}"}, {"fCallDate", "1/15/96{Tab}"}, {"fYield", "5.5^P"}},
+         "Rate, Maturity, Yield & Issue Date needed to calculate Price"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Start();
+        if (c.mode != 0)
+            ChooseMode(c.mode);
+        for (std::size_t i = 0; i + 1 < c.input.size(); ++i)
+            Into(c.input[i].first, c.input[i].second);
+        ExpectPlain(c.message);
+        Into(c.input.back().first, c.input.back().second);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_FALSE(St().PriceSet && St().YieldSet);
+        for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
+            EXPECT_NE(TextColor(f), Yellow) << f;
+    }
+}
+
+// Keys that ask for nothing in a mode commit the field and calculate nothing.
+TEST_F(CalcTest, KeysWithoutACalculationInTheMode) {
+    struct Case {
+        int mode;
+        const char* keys;
+    } cases[] = {{0, "^D"}, {0, "{Enter}"}, {4, "^E"}, {4, "^I"},
+                 {5, "^E"}, {5, "^I"},      {7, "^D"}, {0, "^Q"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Start();
+        if (c.mode != 0)
+            ChooseMode(c.mode);
+        for (const Input& in :
+             {Input{"fSettDate", "3/1/96{Tab}"}, Input{"fMatDate", "7/15/05{Tab}"},
+              Input{"fYield", "7.5{Tab}"}, Input{"fPrice", "101"}})
+            Into(in.first, in.second);
+        Keys(c.keys); // no box may appear
+        if (QString(c.keys) != "^Q") {
+            EXPECT_EQ(Text("fPrice"), Pct(c.mode == 4 ? "101.0000000" : "101.000"));
+            EXPECT_TRUE(St().FreshEntry);
+        }
+        for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
+            EXPECT_NE(TextColor(f), Yellow) << f;
+        EXPECT_EQ(FocusedName(), QString("fPrice"));
+    }
+}
+
+// What the user sees and what the calculations work from.
+struct Picture {
+    std::vector<QString> texts;
+    std::vector<QColor> colours;
+    std::vector<bool> flags;
+    std::vector<double> figures;
+    bool operator==(const Picture&) const = default;
+};
+
+class EngineRefusalTest : public CalcTest {
+protected:
+    Picture Take() {
+        Picture p;
+        for (const char* f : {"fSettDate", "fCoupon", "fMatDate", "fYield", "fPrice", "fCallDate",
+                              "fCallPx", "fYldToCall", "fPxToCall", "FCurrentYieldDisplay",
+                              "fAccruedIntDisplay", "fDurationDisplay", "fIADate"}) {
+            p.texts.push_back(Text(f));
+            p.colours.push_back(TextColor(f));
+        }
+        const CalcState& s = St();
+        p.flags = {s.CouponSet,   s.MaturitySet,  s.YieldSet,     s.PriceSet,
+                   s.CallDateSet, s.CallPriceSet, s.YldToCallSet, s.PxToCallSet};
+        p.figures = {s.Coupon,
+                     s.Yield,
+                     s.Price,
+                     s.RedemptionValue,
+                     s.CallPrice,
+                     s.CurrentYield,
+                     s.YieldToCall,
+                     s.PriceToCall,
+                     s.AccruedInterest,
+                     s.Duration,
+                     s.ShownCurrentYield,
+                     s.ShownAccrued,
+                     s.ShownDuration};
+        return p;
+    }
+};
+
+// When the engine cannot work with the entries, a warning says why in plain
+// words and the window stays exactly as it was.
+TEST_F(EngineRefusalTest, WarningAndNothingChanged) {
+    struct Case {
+        int mode;
+        std::vector<Input> input; // the last field is committed with Enter...
+        const char* command;      // ...and then asked for the calculation
+        const char* warning;
+    } cases[] = {
+        {0,
+         {{"fSettDate", "7/15/05{Tab}"},
+          {"fCoupon", "8{Tab}"},
+          {"fMatDate", "7/15/05{Tab}"},
+          {"fYield", "7.5{Enter}"}},
+         "^P",
+         "The settlement date must come before the maturity date."},
+        {0,
+         {{"fSettDate", "3/1/96{Tab}"},
+          {"fCoupon", "8{Tab}"},
+          {"fCallDate", "3/1/96{Tab}"},
+          {"fCallPx", "102{Tab}"},
+          {"fYldToCall", "7.5{Enter}"}},
+         "^I",
+         "The settlement date must come before the call date."},
+        {0, With(Bond, {{"fPrice", "0{Enter}"}}), "^Y", "The price must be greater than zero."},
+        {2, With(Bond, {{"fYield", "1000000{Enter}"}}), "^P",
+         "The price comes out as zero or less. Please check the yield."},
+        {0, With(Bond, {{"fPrice", "1000000{Enter}"}}), "^Y",
+         "No yield can be found for this price."},
+        {4,
+         {{"fSettDate", "3/1/96{Tab}"},
+          {"fMatDate", "5/30/96{Tab}"},
+          {"fYldToCall", "999999999999999{Enter}"}},
+         "^P",
+         "The result is out of range. Please check the entries."},
+        {4,
+         {{"fSettDate", "5/30/96{Tab}"}, {"fMatDate", "5/30/96{Tab}"}, {"fYield", "5{Enter}"}},
+         "^P",
+         "The settlement date must come before the maturity date."},
+        {5,
+         {{"fSettDate", "7/15/96{Tab}"},
+          {"fCoupon", "6{Tab}"},
+          {"fMatDate", "7/15/96{Tab}"},
+          {"fCallDate", "1/15/96{Tab}"},
+          {"fYield", "5.5{Enter}"}},
+         "^P",
+         "The settlement date must come before the maturity date."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        Start();
+        if (c.mode != 0)
+            ChooseMode(c.mode);
+        for (const Input& in : c.input)
+            Into(in.first, in.second);
+        const Picture before = Take();
+        ExpectWarning(c.warning);
+        Keys(c.command);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_TRUE(Take() == before);
+        for (const QString& t : Take().texts) {
+            EXPECT_FALSE(t.contains("nan", Qt::CaseInsensitive)) << t.toStdString();
+            EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
+        }
+    }
+}
+
+// The chained calculation to the call is refused: the price to maturity still
+// stands, and the call side keeps what it held.
+TEST_F(EngineRefusalTest, ChainedCalculationRefused) {
+    Start();
+    for (const Input& in : {Input{"fSettDate", "3/1/96{Tab}"}, Input{"fCoupon", "8{Tab}"},
+                            Input{"fMatDate", "7/15/05{Tab}"}, Input{"fCallDate", "3/1/96{Tab}"},
+                            Input{"fCallPx", "102{Tab}"}, Input{"fYldToCall", "6{Tab}"}})
+        Into(in.first, in.second);
+    ExpectWarning("The settlement date must come before the call date.");
+    Into("fYield", "7.5^P");
+    EXPECT_EQ(Text("fPrice"), Pct("103.309"));
+    EXPECT_EQ(TextColor("fPrice"), Yellow);
+    EXPECT_EQ(Text("fYldToCall"), Pct("6.000"));
+    EXPECT_EQ(St().YieldToCall, 6);
+    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_EQ(Text("fPxToCall"), "");
+    EXPECT_FALSE(St().PxToCallSet);
+    // The call date was committed last, so the accrual runs from it (no days).
+    EXPECT_EQ(Text("fAccruedIntDisplay"), "$" + Padded("0.00"));
+}
+
 } // namespace
 } // namespace orvane::test

@@ -57,6 +57,8 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::Start() {
+    EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
+    boxes.Forget();
     window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs});
     window_->show();
     window_->activateWindow();

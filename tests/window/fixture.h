@@ -44,6 +44,7 @@ public:
     void Plain(const QString& text) override { Shown(PlainBox, text); }
     // Boxes announced but not (yet) shown.
     std::size_t Pending() const { return expected_.size(); }
+    void Forget() { expected_.clear(); }
     std::vector<Box> shown;
 
 private:
