@@ -67,6 +67,7 @@ public:
     Reader(const std::uint8_t* data, std::size_t size) : p_(data), end_(data + size) {}
 
     std::uint8_t Byte() { return p_ < end_ ? *p_++ : 0; }
+    std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
 
     std::uint32_t Word() {
         std::uint32_t w = 0;

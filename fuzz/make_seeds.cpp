@@ -3,8 +3,11 @@
 // that input.hpp reads. Usage: orvane_fuzz_seeds <corpus dir>
 // The files are committed; rerun this only when the examples or the form change.
 #include "input.hpp"
+#include "window_actions.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -245,6 +248,180 @@ void NumberTexts() {
         SaveText("fuzz_read_number", "number" + std::to_string(k++), t);
 }
 
+// A user's session as a script: characters are typed; {Tab}, {BackTab},
+// {Esc}, {Bksp}, {Enter} and ^Y ^P ^E ^I ^D are keys; {Alt-x} a mnemonic;
+// {Click name}, {DClick name OK yyyy-mm-dd}, {DClick name Cancel};
+// {Mode n} chooses the n-th mode; {Paste text} pastes.
+class Session {
+public:
+    explicit Session(int y, unsigned m, unsigned d) {
+        using namespace std::chrono;
+        const auto days =
+            (sys_days{year{y} / month{m} / day{d}} - sys_days{1990y / January / 1}).count();
+        w_.Byte(static_cast<std::uint8_t>(days));
+        w_.Byte(static_cast<std::uint8_t>(days >> 8));
+    }
+
+    Session& Run(std::string_view script) {
+        using namespace orvane::fuzz;
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            const char c = script[i];
+            if (c == '^') {
+                const char k = script[++i];
+                Key(k == 'Y'   ? kCtrlY
+                    : k == 'P' ? kCtrlP
+                    : k == 'E' ? kCtrlE
+                    : k == 'I' ? kCtrlI
+                               : kCtrlD);
+            } else if (c == '{') {
+                const std::size_t end = script.find('}', i);
+                Command(script.substr(i + 1, end - i - 1));
+                i = end;
+            } else if (const char* at = std::strchr(kCommonChars, c); at != nullptr && c != 0) {
+                w_.Byte(kTypeCommon);
+                w_.Byte(static_cast<std::uint8_t>(at - kCommonChars));
+            } else {
+                w_.Byte(kTypeAny);
+                w_.Byte(static_cast<std::uint8_t>(c - 0x20));
+            }
+        }
+        return *this;
+    }
+
+    const Writer& Bytes() const { return w_; }
+
+private:
+    void Key(orvane::fuzz::WindowKey k) {
+        w_.Byte(orvane::fuzz::kKey);
+        w_.Byte(k);
+    }
+    static std::uint8_t Name(std::string_view name) {
+        for (int k = 0; k < orvane::fuzz::kClickCount; ++k)
+            if (name == orvane::fuzz::kClickNames[k])
+                return static_cast<std::uint8_t>(k);
+        std::fprintf(stderr, "no control %.*s\n", static_cast<int>(name.size()), name.data());
+        std::exit(1);
+    }
+    void Command(std::string_view cmd) {
+        using namespace orvane::fuzz;
+        const std::string_view word = cmd.substr(0, cmd.find(' '));
+        const std::string_view rest =
+            cmd.find(' ') == std::string_view::npos ? "" : cmd.substr(cmd.find(' ') + 1);
+        if (word == "Tab") {
+            w_.Byte(kTabKey);
+        } else if (word == "BackTab") {
+            Key(kBacktab);
+        } else if (word == "Esc") {
+            Key(kEscape);
+        } else if (word == "Bksp") {
+            Key(kBackspace);
+        } else if (word == "Enter") {
+            Key(kReturn);
+        } else if (word.substr(0, 4) == "Alt-") {
+            w_.Byte(kAlt);
+            w_.Byte(static_cast<std::uint8_t>(word[4] - 'a'));
+        } else if (word == "Click") {
+            w_.Byte(kClick);
+            w_.Byte(Name(rest));
+        } else if (word == "DClick") {
+            const std::string_view name = rest.substr(0, rest.find(' '));
+            const std::string_view answer = rest.substr(rest.find(' ') + 1);
+            w_.Byte(kDoubleClick);
+            w_.Byte(Name(name));
+            if (answer == "Cancel") {
+                w_.Byte(1);
+                return;
+            }
+            using namespace std::chrono;
+            const std::string_view iso = answer.substr(3);
+            const int y = std::stoi(std::string(iso.substr(0, 4)));
+            const unsigned m = static_cast<unsigned>(std::stoi(std::string(iso.substr(5, 2))));
+            const unsigned d = static_cast<unsigned>(std::stoi(std::string(iso.substr(8, 2))));
+            w_.Byte(0);
+            w_.Word(static_cast<std::uint32_t>(
+                (sys_days{year{y} / month{m} / day{d}} - sys_days{1990y / January / 1}).count()));
+        } else if (word == "Mode") {
+            int n = std::stoi(std::string(rest));
+            w_.Byte(kMode);
+            w_.Byte(kModeHome);
+            while (n > 0) {
+                const int step = n > 4 ? 4 : n;
+                w_.Byte(kMode);
+                w_.Byte(static_cast<std::uint8_t>(kModeDown + 64 * (step - 1)));
+                n -= step;
+            }
+        } else if (word == "Paste") {
+            w_.Byte(kPaste);
+            w_.Byte(static_cast<std::uint8_t>(rest.size()));
+            for (const char c : rest)
+                w_.Letter(c);
+        } else {
+            std::fprintf(stderr, "unknown command %.*s\n", static_cast<int>(cmd.size()),
+                         cmd.data());
+            std::exit(1);
+        }
+    }
+
+    Writer w_;
+};
+
+// The worked examples typed in, the refused entries, hostile pastes, every
+// mode, the date picker and the buttons.
+void WindowSeeds() {
+    const std::string muni = "{Click fSettDate}3/1/96{Click fCoupon}8{Tab}7/15/05{Tab}";
+    const struct {
+        const char* name;
+        int y;
+        unsigned m, d;
+        std::string script;
+    } sessions[] = {
+        {"muni_price", 1996, 3, 1, muni + "7.5^P"},
+        {"muni_yield", 1996, 3, 1, muni + "{Tab}103.309^Y"},
+        {"muni_to_call", 1996, 3, 1, muni + "7.5^P{Click fCallDate}7/15/01{Tab}102^I"},
+        {"muni_yield_to_call", 1996, 3, 1,
+         muni + "{Tab}103.309^Y{Click fCallDate}7/15/01{Tab}102{Tab}{Click fPxToCall}103.5^E"},
+        {"agency", 1996, 3, 1, "{Mode 2}" + muni + "7.5^P{Tab}^Y"},
+        {"treasury", 1997, 1, 9, "{Mode 3}{Click fCoupon}8{Tab}8/31/05{Tab}7.5^P"},
+        {"corporate_zero_yield", 1996, 3, 1, "{Mode 1}" + muni + "0^P"},
+        {"bill", 1996, 3, 1,
+         "{Mode 4}{Click fSettDate}3/1/96{Click fMatDate}5/30/96{Click fYldToCall}5^P^Y"},
+        {"bill_from_price", 1996, 3, 1,
+         "{Mode 4}{Click fSettDate}3/1/96{Click fMatDate}5/30/96{Click fPrice}98.75^D^Y"},
+        {"note_30_360", 1996, 3, 1,
+         "{Mode 5}{Click fSettDate}3/1/96{Click fCoupon}6{Click fMatDate}7/15/96"
+         "{Click fCallDate}1/15/96{Click fYield}5.5^P{Tab}^Y"},
+        {"note_act_360", 1996, 3, 1,
+         "{Mode 6}{Click fSettDate}3/1/96{Click fCoupon}6{Click fMatDate}7/15/96"
+         "{Click fCallDate}1/15/96{Click fPrice}100.169^Y"},
+        {"note_act_365", 1996, 3, 1,
+         "{Mode 7}{Click fSettDate}3/1/96{Click fCoupon}6{Click fMatDate}7/15/96"
+         "{Click fCallDate}1/15/96{Click fYield}5.5^P{Mode 0}{Mode 4}{Mode 5}"},
+        {"refused_entries", 1996, 3, 1,
+         "{Click fCoupon}100{Tab}{Click fPrice}1.2.3{Tab}{Click fMatDate}13/01/96{Tab}"
+         "{Click fMatDate}02/29/95{Enter}{Click fSettDate}00/00/96{Tab}{Click fCoupon}7/{Tab}"},
+        {"hostile_pastes", 1996, 3, 1,
+         "{Click fYield}{Paste nan}{Tab}{Click fPrice}{Paste 1e400}{Tab}"
+         "{Click fCoupon}{Paste -5}{Enter}{Click fMatDate}{Paste 7/15/0x}{Tab}"
+         "{Click fCallPx}{Paste  inf%}{Tab}{Click fSettDate}{Paste 12/31/99   }{Tab}"},
+        {"huge_figures", 1996, 3, 1,
+         muni + "{Paste 1e300}^P{Click fPrice}{Paste 0.000001}^Y{Click fYield}"
+                "{Paste 123456789012345678}^P"},
+        {"escape_and_backspace", 1996, 3, 1,
+         "{Click fCoupon}8{Tab}{Click fCoupon}9{Esc}{Tab}{Click fMatDate}{Bksp}{Tab}7/15/05{Esc}"},
+        {"picker", 1996, 3, 1,
+         "{DClick fMatDate OK 2005-07-15}{DClick fSettDateLbl Cancel}"
+         "{DClick fCallDateLbl OK 2001-07-15}"},
+        {"buttons", 1996, 3, 1,
+         "{Click fCalcPxBtn}{Click fCalcYldBtn}{Click fCalcYldToCallBtn}{Click fCalcPxToCallBtn}"
+         "{Click fAboutBtn}{Click fHelpBtn}{Click fClearAllBtn}{Click fCalcModeLbl}"},
+        {"across_century", 1999, 12, 30, "{Click fCoupon}8{Tab}7/15/05{Tab}7.5^P{Tab}^Y"},
+        {"mnemonics", 1996, 3, 1, "{Alt-s}3/1/96{Alt-c}8{Alt-m}7/15/05{Alt-y}7.5^P{Alt-x}"},
+        {"exit", 1996, 3, 1, "{Click fCoupon}8{Click fExitBtn}7"},
+    };
+    for (const auto& s : sessions)
+        Save("fuzz_window", s.name, Session(s.y, s.m, s.d).Run(s.script).Bytes());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -259,5 +436,6 @@ int main(int argc, char** argv) {
     PrevCouponSeeds();
     DateTexts();
     NumberTexts();
+    WindowSeeds();
     return 0;
 }

@@ -12,7 +12,7 @@ case "$seconds" in '' | *[!0-9]*) echo "usage: $0 [SECONDS] [TARGET...]" >&2; ex
 
 bash tools/deps.sh fuzz
 dir=build-fuzz
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -DORVANE_FUZZ=ON -DORVANE_GUI=OFF \
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -DORVANE_FUZZ=ON -DORVANE_GUI=ON \
   -DORVANE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -33,8 +33,12 @@ for t in "${targets[@]}"; do
   # The committed seeds are copied in, never written to; what the run adds
   # stays in the build directory for the next run.
   [ -d "fuzz/corpus/$t" ] && cp -n "fuzz/corpus/$t"/* "$work/corpus/" 2>/dev/null || true
-  # -timeout: one input that takes longer than 2 s is a hang.
-  "$dir/fuzz/$t" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
+  # -timeout: one input that takes longer is a hang. The window's inputs are
+  # whole sessions; its leaks are looked for once at exit, not after every
+  # input (Qt's caches make that check cost more than the run itself).
+  flags=(-timeout=2)
+  [ "$t" = fuzz_window ] && flags=(-timeout=10 -detect_leaks=0)
+  "$dir/fuzz/$t" -max_total_time="$seconds" "${flags[@]}" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" \
     >"$work/log" 2>&1 &
   pids+=($!)

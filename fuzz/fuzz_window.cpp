@@ -1,0 +1,302 @@
+// The whole calculator window, offscreen, driven by a byte stream decoded into
+// what a user does: keystrokes (characters, Backspace, Escape, Tab, Enter and
+// the five command keys), pasted texts, clicks and double clicks on fields,
+// labels and buttons, and mode changes. Message boxes are answered at once.
+// After every action: no field shows "nan" or "inf", every input flag that is
+// true belongs to a field whose text commits cleanly, and no event is
+// delivered inside a chain of handlers deeper than a bound (a handler that
+// runs inside itself without end).
+#include "input.hpp"
+#include "window_actions.hpp"
+
+#include "orvane/calendar.hpp"
+#include "orvane/text.hpp"
+#include "orvane/window/calc_state.h"
+#include "orvane/window/orvwin.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace orvane::fuzz;
+
+// Deeper nesting than any protocol needs: Ctrl+P in a field runs its Exit, a
+// commit that refocuses runs focus handlers, a mode change recommits four
+// fields; none of that goes past a few dozen deliveries.
+constexpr int kMaxNesting = 200;
+constexpr int kMaxActions = 400;
+
+Reader* g_in = nullptr;      // the input being run, for the fake date picker
+QWidget* g_pasted = nullptr; // the control that received the last paste
+
+class CountingApp final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        ++depth;
+        ORV_CHECK(depth <= kMaxNesting);
+        const bool done = QApplication::notify(receiver, event);
+        --depth;
+        return done;
+    }
+    int depth = 0;
+};
+
+class FuzzClock final : public orvane::Clock {
+public:
+    QDate today;
+    QDate Today() const override { return today; }
+};
+
+// Every box is answered at once; the texts are kept for the checks.
+class Boxes final : public orvane::MessageBoxes {
+public:
+    void Warning(const QString& text) override { Shown(text); }
+    void Plain(const QString& text) override { Shown(text); }
+    int count = 0;
+
+private:
+    void Shown(const QString& text) {
+        ++count;
+        ORV_CHECK(!text.isEmpty());
+    }
+};
+
+class Dialogs final : public orvane::ShellDialogs {
+public:
+    void ShowSplash() override {}
+    void ShowAbout() override {}
+    void ShowHelp() override {}
+    // OK with a date from the input, or Cancel.
+    int PickDate(QDate& date) override {
+        if (g_in == nullptr || g_in->Byte() % 2 != 0)
+            return 2;
+        date = QDate(1990, 1, 1).addDays(static_cast<qint64>(g_in->Word() % 40000));
+        return 1;
+    }
+};
+
+CountingApp* g_app = nullptr;
+
+QWidget* Target(QWidget& window) {
+    QWidget* f = QApplication::focusWidget();
+    return f != nullptr ? f : &window;
+}
+
+// The text as the next commit of the field reads it: the first 15
+// characters, a trailing "%" removed, the leading blanks trimmed.
+std::string CommitText(const QLineEdit& field, bool numeric) {
+    std::string t = field.text().left(15).toStdString();
+    if (numeric && !t.empty() && t.back() == '%')
+        t.pop_back();
+    orvane::TrimLeadingBlanks(t);
+    return t;
+}
+
+bool NumberCommits(const QLineEdit& field, double below) {
+    const std::string t = CommitText(field, true);
+    if (t.empty()) // an empty field commits nothing and keeps its flag
+        return true;
+    const orvane::NumberRead r = orvane::ReadNumber(t);
+    return r.error == 0 && r.value >= 0 && r.value < below;
+}
+
+bool DateCommits(const QLineEdit& field) {
+    const std::string t = CommitText(field, false);
+    orvane::DateRec d;
+    return t.empty() || orvane::ParseDate(t, d, nullptr) == 0;
+}
+
+void CheckWindow(QWidget& window, const orvane::CalcState& st) {
+    // A text the user pasted is the user's until the field is left.
+    if (g_pasted != nullptr && !g_pasted->hasFocus())
+        g_pasted = nullptr;
+    for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
+        if (e == g_pasted)
+            continue;
+        const QString t = e->text();
+        ORV_CHECK(!t.contains("nan", Qt::CaseInsensitive));
+        ORV_CHECK(!t.contains("inf", Qt::CaseInsensitive));
+    }
+    // The field being edited may hold a half-typed text; its commit is still to come.
+    const QWidget* editing = QApplication::focusWidget();
+    auto field = [&](const char* name) -> const QLineEdit* {
+        const auto* e = window.findChild<QLineEdit*>(name);
+        ORV_CHECK(e != nullptr);
+        return e == editing ? nullptr : e;
+    };
+    constexpr double kNoBound = std::numeric_limits<double>::infinity();
+    const struct {
+        bool set;
+        const char* name;
+        double below; // 0: a date field
+    } flags[] = {
+        {st.CouponSet, "fCoupon", 100},
+        {st.YieldSet, "fYield", kNoBound},
+        {st.PriceSet, "fPrice", kNoBound},
+        {st.CallPriceSet, "fCallPx", kNoBound},
+        {st.YldToCallSet, "fYldToCall", kNoBound},
+        {st.PxToCallSet, "fPxToCall", kNoBound},
+        {st.MaturitySet, "fMatDate", 0},
+        {st.CallDateSet, "fCallDate", 0},
+    };
+    for (const auto& f : flags) {
+        const QLineEdit* e = f.set ? field(f.name) : nullptr;
+        if (e == nullptr)
+            continue;
+        if (f.below == 0)
+            ORV_CHECK(DateCommits(*e));
+        else
+            ORV_CHECK(NumberCommits(*e, f.below));
+    }
+}
+
+void Type(QWidget& window, char c) {
+    QTest::keyClick(Target(window), c);
+}
+
+void Key(QWidget& window, std::uint8_t which) {
+    struct Stroke {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    // In the order of orvane::fuzz::WindowKey.
+    static const Stroke strokes[kWindowKeyCount] = {
+        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_P, Qt::ControlModifier},
+        {Qt::Key_E, Qt::ControlModifier},    {Qt::Key_I, Qt::ControlModifier},
+        {Qt::Key_D, Qt::ControlModifier},    {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::NoModifier},       {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Delete, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},
+    };
+    const Stroke& k = strokes[which % kWindowKeyCount];
+    QTest::keyClick(Target(window), k.key, k.mods);
+}
+
+// Any text, as it comes from the clipboard: Ctrl+V into the focused control.
+void Paste(QWidget& window, Reader& in) {
+    QString text;
+    const int n = in.Byte() % 24;
+    for (int k = 0; k < n; ++k)
+        text += QChar(in.Byte());
+    QApplication::clipboard()->setText(text);
+    g_pasted = Target(window);
+    QTest::keyClick(g_pasted, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A click where the user can click: nothing happens on a hidden control.
+void Click(QWidget& window, Reader& in, bool twice) {
+    auto* w = window.findChild<QWidget*>(kClickNames[in.Byte() % kClickCount]);
+    ORV_CHECK(w != nullptr);
+    if (!w->isVisible())
+        return;
+    const QPoint at = w->rect().center();
+    if (twice)
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The mode list, as after a click on it: a key moves the choice (each move is
+// a choice made), and leaving the list later runs its exit.
+void ChangeMode(QWidget& window, Reader& in) {
+    auto* mode = window.findChild<QComboBox*>("fMode");
+    ORV_CHECK(mode != nullptr);
+    static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
+                                   Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
+    mode->setFocus(Qt::MouseFocusReason);
+    const std::uint8_t b = in.Byte();
+    for (int k = 0; k <= b / 64; ++k)
+        QTest::keyClick(mode, keys[b % 6]);
+}
+
+void Act(QWidget& window, Reader& in) {
+    const std::uint8_t op = in.Byte() % 16;
+    if (op < kTypeAny)
+        Type(window, kCommonChars[in.Byte() % kCommonCount]);
+    else if (op == kTypeAny)
+        Type(window, static_cast<char>(0x20 + in.Byte() % 95));
+    else if (op == kKey || op == kKey + 1)
+        Key(window, in.Byte());
+    else if (op == kTabKey)
+        QTest::keyClick(Target(window), Qt::Key_Tab);
+    else if (op == kPaste)
+        Paste(window, in);
+    else if (op == kClick || op == kClick + 1)
+        Click(window, in, false);
+    else if (op == kDoubleClick)
+        Click(window, in, true);
+    else if (op == kMode)
+        ChangeMode(window, in);
+    else
+        QTest::keyClick(Target(window), static_cast<Qt::Key>(Qt::Key_A + in.Byte() % 26),
+                        Qt::AltModifier);
+}
+
+// ORVANE_FUZZ_TRACE=1 prints the fields after every action, to read a finding.
+void Trace(QWidget& window, int action) {
+    static const bool on = std::getenv("ORVANE_FUZZ_TRACE") != nullptr;
+    if (!on)
+        return;
+    std::fprintf(stderr, "after action %d (focus %s):\n", action,
+                 QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
+                                             : "none");
+    for (const QLineEdit* e : window.findChildren<QLineEdit*>())
+        if (e->isVisible())
+            std::fprintf(stderr, "  %-22s [%s]\n", qPrintable(e->objectName()),
+                         qPrintable(e->text()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    (void)argc;
+    (void)argv;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int app_argc = 1;
+    static char name[] = "fuzz_window";
+    static char* app_argv[] = {name, nullptr};
+    g_app = new CountingApp(app_argc, app_argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Reader in(data, size);
+    g_in = &in;
+    FuzzClock clock;
+    clock.today = QDate(1990, 1, 1).addDays((in.Byte() | in.Byte() << 8) % 40000);
+    Boxes boxes;
+    Dialogs dialogs;
+    {
+        orvane::TOrvMain window(orvane::WindowServices{clock, boxes, dialogs});
+        window.show();
+        window.activateWindow();
+        ORV_CHECK(QTest::qWaitForWindowActive(&window));
+        CheckWindow(window, window.State());
+        for (int action = 1; action <= kMaxActions && in.Remaining() > 0; ++action) {
+            Act(window, in);
+            QCoreApplication::processEvents();
+            ORV_CHECK(g_app->depth == 0);
+            Trace(window, action);
+            CheckWindow(window, window.State());
+            if (!window.isVisible()) // Exit was pressed
+                break;
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_in = nullptr;
+    g_pasted = nullptr;
+    return 0;
+}
