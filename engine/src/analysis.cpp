@@ -253,6 +253,9 @@ Status BondWorkings(EngineState& s, const BondTerms& b, char solve, double yield
     out.Periods = s.Periods;
     out.OnePeriod = PackDate(s.NextCoupon) == PackDate(s.Redeem);
     out.Rounding = BondRounding(b.ClassLetter);
+    // A class that writes no price leaves BondCalc's working price unchecked.
+    if (!Finite(out.Unrounded) || !Finite(out.AccrualDays))
+        return Status::OutOfRange;
     w = out;
     return Status::Ok;
 }
