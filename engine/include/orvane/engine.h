@@ -34,7 +34,7 @@ ORV_API int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issu
    thread makes them reentrant. Dates in results are on the engine's century
    scale (a year past 99 is 100 and more). Amounts are per 100 of face unless
    named otherwise. */
-typedef struct OrvContext { double opaque[32]; } OrvContext;
+typedef struct OrvContext { long double opaque[32]; } OrvContext; /* room to grow */
 
 /* A coupon bond to one redemption date (maturity at 100, or a call date at
    its call price): BondCalc's arguments. */
