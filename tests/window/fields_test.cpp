@@ -1,0 +1,370 @@
+// Entering figures and dates: the keyboard filter, the commits with their
+// formats and refusals, Escape, the first key of a new entry, pasting and the
+// date picker.
+#include "fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QTest>
+
+namespace orvane::test {
+namespace {
+
+using FieldTest = WindowTest;
+
+// Keys typed into one field and Tab: what the field shows, whether its input
+// counts as entered, and the warning when it is refused. The field held
+// `before` (committed) when the keys were typed.
+TEST_F(FieldTest, NumericCommits) {
+    struct Case {
+        int mode;
+        const char* field;
+        const char* before;
+        const char* keys;
+        QString shown;
+        bool flag;
+        const char* warning;
+    } cases[] = {
+        // the display form: NumberText with the field's decimals and "%"
+        {0, "fCoupon", nullptr, "7.5", Pct("7.500"), true, nullptr},
+        {0, "fCoupon", nullptr, "0", Pct("0.000"), true, nullptr},
+        {0, "fCoupon", nullptr, "99.999", Pct("99.999"), true, nullptr},
+        {2, "fYield", nullptr, "6.125", Pct("6.125000"), true, nullptr},
+        {3, "fPrice", nullptr, "99.5", Pct("99.500000"), true, nullptr},
+        {4, "fPrice", nullptr, "99.5", Pct("99.5000000"), true, nullptr},
+        {4, "fYldToCall", nullptr, "5", Pct("5.0000000"), true, nullptr},
+        {0, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr},
+        {2, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr}, // always 3 decimals
+        {0, "fPxToCall", nullptr, ".", Pct("0.000"), true, nullptr},
+        {0, "fPrice", nullptr, "1234567890123456", "123456789012345%", true, nullptr},
+        // the filter drops letters and '-', so only what is left is read
+        {0, "fYield", nullptr, "7a.-5", Pct("7.500"), true, nullptr},
+        // refused: the text and value before the entry come back
+        {0, "fCoupon", nullptr, "100", "", false, "Invalid Coupon Entry"},
+        {0, "fCoupon", "8", "100", Pct("8.000"), false, "Invalid Coupon Entry"},
+        {0, "fPrice", "101", "1.2.3", Pct("101.000"), false, "Invalid Price Entry"},
+        {0, "fYield", nullptr, "1..2", "", false, "Invalid Yield Entry"},
+        {0, "fCallPx", nullptr, "1..2", "", false, "Invalid Call Price Entry"},
+        {4, "fYldToCall", nullptr, "1..2", "", false, "Invalid Yield to Call Entry"},
+        {0, "fPxToCall", "99", "9..9", Pct("99.000"), false, "Invalid Price to Call Entry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
+        Start();
+        if (c.mode != 0)
+            ChooseMode(c.mode);
+        if (c.before)
+            Into(c.field, QString(c.before) + "{Tab}");
+        if (c.warning)
+            ExpectWarning(c.warning);
+        Into(c.field, QString(c.keys) + "{Tab}");
+        EXPECT_EQ(Text(c.field), c.shown);
+        EXPECT_EQ(FocusedName() == c.field, c.warning != nullptr);
+        const CalcState& s = St();
+        const QString f = c.field;
+        const bool flag = f == "fCoupon"      ? s.CouponSet
+                          : f == "fYield"     ? s.YieldSet
+                          : f == "fPrice"     ? s.PriceSet
+                          : f == "fCallPx"    ? s.CallPriceSet
+                          : f == "fYldToCall" ? s.YldToCallSet
+                                              : s.PxToCallSet;
+        EXPECT_EQ(flag, c.flag);
+    }
+}
+
+TEST_F(FieldTest, CommittingTheShownTextAgainKeepsIt) {
+    Start();
+    // Only the first 15 characters of a field count.
+    Into("fPrice", "1234567890123456{Enter}");
+    EXPECT_EQ(St().Price, 123456789012345.0);
+    Keys("{Tab}");
+    EXPECT_EQ(Text("fPrice"), "123456789012345%");
+    EXPECT_EQ(St().Price, 123456789012345.0);
+}
+
+TEST_F(FieldTest, PastedTextIsJudgedByTheCommit) {
+    Start();
+    struct Case {
+        const char* pasted;
+        QString shown;
+        const char* warning;
+    } cases[] = {
+        {"-5", "", "Invalid Yield Entry"},
+        {"1e999", "", "Invalid Yield Entry"}, // not a finite number
+        {"nan", "", "Invalid Yield Entry"},
+        {"1e1", Pct("10.000"), nullptr},
+        {"   6.25%", Pct("6.250"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Into("fYield", "{Bksp}{Tab}"); // empty, and not entered
+        Click("fYield");
+        QApplication::clipboard()->setText(c.pasted);
+        Keys("^V");
+        EXPECT_EQ(Text("fYield"), c.pasted);
+        if (c.warning)
+            ExpectWarning(c.warning);
+        Keys("{Tab}");
+        EXPECT_EQ(Text("fYield"), c.shown);
+    }
+}
+
+TEST_F(FieldTest, TypingAfterClearAll) {
+    Start();
+    Click("fClearAllBtn");
+    ASSERT_EQ(FocusedName(), QString("fCoupon"));
+    Keys("7");
+    EXPECT_EQ(Text("fCoupon"), "7");
+    Keys(".");
+    EXPECT_EQ(Text("fCoupon"), "7.");
+    Keys("5");
+    EXPECT_EQ(Text("fCoupon"), "7.5");
+    Keys("{Tab}");
+    EXPECT_EQ(Text("fCoupon"), Pct("7.500"));
+    EXPECT_TRUE(St().CouponSet);
+    EXPECT_EQ(St().Coupon, 7.5);
+    // The first character in the next field replaces its text.
+    Keys("1/1/06{Tab}");
+    EXPECT_EQ(Text("fMatDate"), DateText("01/01/06"));
+    Keys("{BackTab}{BackTab}9{Tab}");
+    EXPECT_EQ(Text("fCoupon"), Pct("9.000"));
+}
+
+TEST_F(FieldTest, EnterCommitsAndStaysInTheField) {
+    Start();
+    Into("fCoupon", "7.5{Enter}");
+    EXPECT_EQ(Text("fCoupon"), Pct("7.500"));
+    EXPECT_EQ(FocusedName(), QString("fCoupon"));
+    EXPECT_EQ(TextColor("fCoupon"), Black);
+    EXPECT_EQ(BackColor("fCoupon"), Lime);
+    EXPECT_TRUE(St().FreshEntry);
+    EXPECT_EQ(St().CommandKey, 13);
+}
+
+TEST_F(FieldTest, EscapeGivesBackTheEntryAndTheNextKeyReplacesIt) {
+    Start();
+    Into("fPrice", "101{Tab}");
+    Into("fPrice", "99");
+    EXPECT_EQ(Text("fPrice"), "99");
+    Keys("{Esc}");
+    EXPECT_EQ(Text("fPrice"), Pct("101.000"));
+    EXPECT_EQ(St().Price, 101);
+    EXPECT_TRUE(St().PriceSet);
+    Keys("7");
+    EXPECT_EQ(Text("fPrice"), "7");
+}
+
+TEST_F(FieldTest, EscapeAfterARefusedEntryRestoresTheSame) {
+    Start();
+    Into("fCoupon", "8{Tab}");
+    ExpectWarning("Invalid Coupon Entry");
+    Into("fCoupon", "100{Tab}");
+    Keys("{Esc}");
+    EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
+    EXPECT_EQ(St().Coupon, 8);
+    EXPECT_FALSE(St().CouponSet); // Escape leaves the flag as the refusal left it
+}
+
+TEST_F(FieldTest, AClickIntoTheFocusedFieldTakesANewSnapshot) {
+    Start();
+    Into("fYield", "7.5{Tab}");
+    Into("fYield", "5");
+    Click("fYield"); // snapshot: the text as typed, the value as committed
+    Keys("9{Esc}");
+    EXPECT_EQ(Text("fYield"), "5");
+    EXPECT_EQ(St().Yield, 7.5);
+}
+
+TEST_F(FieldTest, FilteredKeysAndBackspace) {
+    Start();
+    Into("fCoupon", "8{Tab}");
+    Into("fCoupon", "x"); // the first key selects the text, the letter is dropped
+    EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
+    EXPECT_EQ(F("fCoupon")->selectedText(), Pct("8.000"));
+    Keys("-");
+    EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
+    Into("fMatDate", "7.15.05");
+    EXPECT_EQ(Text("fMatDate"), "71505");
+    Keys("{Esc}{Tab}");
+    Into("fCoupon", "{Bksp}");
+    EXPECT_EQ(Text("fCoupon"), "");
+    // Leaving it empty commits nothing: the coupon stays entered.
+    Keys("{Tab}");
+    EXPECT_TRUE(St().CouponSet);
+}
+
+// The text is the master copy: a figure shown with fewer decimals than it was
+// computed with becomes the shown figure once its field is committed.
+TEST_F(FieldTest, PassingThroughAResultKeepsTheShownValue) {
+    Start();
+    ChooseMode(2); // Agency: 6 decimals
+    for (const char* f : {"fSettDate", "fCoupon", "fMatDate", "fCallDate", "fCallPx", "fYield"})
+        Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
+                : f == QString("fCoupon")   ? "8{Tab}"
+                : f == QString("fMatDate")  ? "7/15/05{Tab}"
+                : f == QString("fCallDate") ? "7/15/01{Tab}"
+                : f == QString("fCallPx")   ? "102{Tab}"
+                                            : "7.5123^P");
+    // The yield copied to the call side is written with 3 decimals.
+    EXPECT_EQ(Text("fYldToCall"), Pct("7.512"));
+    EXPECT_EQ(St().YieldToCall, 7.5123);
+    Click("fYldToCall");
+    Keys("{Tab}");
+    EXPECT_EQ(St().YieldToCall, 7.512);
+    EXPECT_TRUE(St().YldToCallSet);
+}
+
+// Date entries: the shown form, the parser's messages and the restore.
+TEST_F(FieldTest, DateCommits) {
+    struct Case {
+        const char* field;
+        const char* before;
+        const char* keys;
+        QString shown;
+        const char* warning;
+    } cases[] = {
+        {"fSettDate", nullptr, "7-4-96", DateText("07/04/96"), nullptr},
+        {"fSettDate", nullptr, "07/04/96", DateText("07/04/96"), nullptr},
+        {"fMatDate", nullptr, "12/1/05", DateText("12/01/05"), nullptr},
+        {"fCallDate", nullptr, "2/29/00", DateText("02/29/00"), nullptr},
+        {"fSettDate", nullptr, "13/01/96", DateText("05/20/24"), "mm CAN ONLY BE 1 TO 12!"},
+        {"fMatDate", nullptr, "00/00/96", "", "dd CAN ONLY BE 1 TO 31!"},
+        {"fMatDate", "7/15/05", "4/31/96", DateText("07/15/05"),
+         "APR, JUN, SEP & NOV ONLY HAVE 30 DAYS!"},
+        {"fCallDate", nullptr, "2/29/95", "", "FEBRUARY ONLY HAS 28 DAYS!"},
+        {"fCallDate", nullptr, "2/30/96", "", "FEB ONLY HAS 29 DAYS IN A LEAP YEAR!"},
+        {"fMatDate", nullptr, "7/4/1996", "", "INVALID Date FORMAT - PLEASE RE-ENTER!"},
+        {"fMatDate", nullptr, "1/1/6", "", "INVALID Date FORMAT - PLEASE RE-ENTER!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
+        Start();
+        if (c.before)
+            Into(c.field, QString(c.before) + "{Tab}");
+        if (c.warning)
+            ExpectWarning(c.warning);
+        Into(c.field, QString(c.keys) + "{Tab}");
+        EXPECT_EQ(Text(c.field), c.shown);
+        EXPECT_EQ(FocusedName() == c.field, c.warning != nullptr);
+    }
+}
+
+TEST_F(FieldTest, BlanksAreNoDate) {
+    Start();
+    Click("fMatDate");
+    QApplication::clipboard()->setText("   ");
+    Keys("^V");
+    ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
+    Keys("{Tab}");
+    EXPECT_EQ(Text("fMatDate"), "");
+    EXPECT_FALSE(St().MaturitySet);
+}
+
+// The accrual date follows the redemption date committed last.
+TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
+    Start();
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fMatDate", "7/15/05{Tab}");
+    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_EQ(St().RedemptionKind, 'M');
+    EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
+    Into("fSettDate", "9/1/96{Tab}");
+    EXPECT_EQ(Text("fIADate"), DateText("07/15/96"));
+    Into("fCallDate", "6/1/01{Tab}");
+    EXPECT_EQ(Text("fIADate"), DateText("06/01/96"));
+    // Emptying the maturity leaves the call date as the redemption date...
+    Into("fMatDate", "{Bksp}{Tab}");
+    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_TRUE(St().CallDateSet);
+    EXPECT_EQ(St().RedemptionKind, 'C');
+    // ...and a new settlement re-derives the accrual date from it.
+    // (Leaving the empty field started no new entry; Escape does.)
+    Into("fSettDate", "{Esc}12/15/96{Tab}");
+    EXPECT_EQ(Text("fIADate"), DateText("12/01/96"));
+    // With both gone there is none.
+    Into("fCallDate", "{Bksp}{Tab}");
+    EXPECT_FALSE(St().CallDateSet);
+    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_EQ(St().RedemptionKind, ' ');
+    EXPECT_EQ(Text("fIADate"), "");
+}
+
+// A bond entered with a call date and no maturity accrues from the coupon
+// date before its settlement, also after the settlement moved.
+TEST_F(FieldTest, CallOnlyBondAfterASettlementChange) {
+    Start();
+    for (const char* f : {"fSettDate", "fCoupon", "fCallDate", "fCallPx"})
+        Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
+                : f == QString("fCoupon")   ? "8{Tab}"
+                : f == QString("fCallDate") ? "7/15/01{Tab}"
+                                            : "102{Tab}");
+    Into("fSettDate", "9/1/96{Tab}");
+    Into("fYldToCall", "7.5^I");
+    // 46 days from 7/15/96 at 8 %, not the 226 days from 1/15/96.
+    EXPECT_EQ(Text("fAccruedIntDisplay"), "$" + Padded("10.22"));
+}
+
+TEST_F(FieldTest, RefusedMaturity) {
+    Start();
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fMatDate", "7/15/05{Tab}");
+    ExpectWarning("mm CAN ONLY BE 1 TO 12!");
+    Into("fMatDate", "13/15/05{Tab}");
+    EXPECT_EQ(Text("fMatDate"), DateText("07/15/05"));
+    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
+    EXPECT_EQ(FocusedName(), QString("fMatDate"));
+    EXPECT_EQ(BackColor("fMatDate"), Lime);
+
+    // Into a maturity field that was empty when entered: it stays empty.
+    Start();
+    Into("fCallDate", "7/15/01{Tab}");
+    const QString accrual = Text("fIADate");
+    ExpectWarning("dd CAN ONLY BE 1 TO 31!");
+    Into("fMatDate", "7/32/05{Tab}");
+    EXPECT_EQ(Text("fMatDate"), "");
+    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_EQ(Text("fIADate"), accrual);
+}
+
+TEST_F(FieldTest, EmptySettlementChangesNothing) {
+    Start();
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fSettDate", "{Bksp}{Tab}");
+    EXPECT_EQ(Text("fSettDate"), "");
+    EXPECT_EQ(St().SettleDate, (DateRec{96, 3, 1}));
+}
+
+// The picker opens on today; OK writes the date as m/d/yy and commits it,
+// whatever the regional format; Cancel changes nothing.
+TEST_F(FieldTest, DatePicker) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // day first
+    Start();
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fMatDate", "7/15/05{Tab}");
+    dialogs.pickResult = 1;
+    dialogs.pickDate = QDate(1995, 2, 5);
+    DoubleClick("fMaturityLbl");
+    ASSERT_EQ(dialogs.pickerOpenedOn.size(), 1u);
+    EXPECT_EQ(dialogs.pickerOpenedOn[0], clock.today);
+    EXPECT_EQ(Text("fMatDate"), DateText("02/05/95"));
+    EXPECT_EQ(St().MaturityDate, (DateRec{95, 2, 5}));
+    EXPECT_TRUE(St().MaturitySet);
+
+    dialogs.pickDate = QDate(2001, 12, 25);
+    DoubleClick("fCallDate");
+    EXPECT_EQ(Text("fCallDate"), DateText("12/25/01"));
+    EXPECT_TRUE(St().CallDateSet);
+    EXPECT_EQ(Text("fIADate"), DateText("12/25/95"));
+
+    dialogs.pickResult = 2;
+    DoubleClick("fSettDateLbl");
+    EXPECT_EQ(dialogs.pickerOpenedOn.size(), 3u);
+    EXPECT_EQ(Text("fSettDate"), DateText("03/01/96"));
+    QLocale::setDefault(saved);
+}
+
+} // namespace
+} // namespace orvane::test
