@@ -70,10 +70,10 @@ bool MultiPeriodPrice(EngineState& s, BondFigures& f) {
     const ld y = s.PeriodYield, c = s.HalfCoupon, n = s.Periods;
     if (!(1 + y > 0))
         return false;
-    const double base = static_cast<double>(1 + y);
-    const double p1 = Power(base, static_cast<double>(TruncToLong(n)));
-    const double p2 = Power(base, static_cast<double>(TruncToLong(n - 1)));
-    const double p3 = Power(base, static_cast<double>(FracPart(n)));
+    const ld lnb = std::log(static_cast<ld>(static_cast<double>(1 + y))); // one ln for three powers
+    const double p1 = PowerFromLog(lnb, static_cast<double>(TruncToLong(n)));
+    const double p2 = PowerFromLog(lnb, static_cast<double>(TruncToLong(n - 1)));
+    const double p3 = PowerFromLog(lnb, static_cast<double>(FracPart(n)));
     const double t1 = static_cast<double>((s.RedeemValue + c) / p1);
     // At a yield of 0 the annuity of the coupons between is their plain sum.
     const double t2 = y == 0 ? static_cast<double>(TruncToLong(n - 1) * c)

@@ -135,30 +135,39 @@ long double DayNumber360(DateRec d) {
     return 360.0L * d.Year + 30.0L * d.Month + d.Day;
 }
 
+// The day counts are whole numbers; they are worked in integers, which gives
+// the same values as the real-number rules and costs no x87 mode switches.
 double Days360(DateRec from, DateRec to) {
     if (from.Day == 31)
         from.Day = 30;
     if (to.Day == 31 && from.Day == 30)
         to.Day = 30;
-    return static_cast<double>(IntPart(DayNumber360(to) - DayNumber360(from)));
+    auto number = [](DateRec d) { return 360L * d.Year + 30L * d.Month + d.Day; };
+    return static_cast<double>(number(to) - number(from));
 }
 
-long double ActualDayNumber(DateRec d) {
-    long double yp = d.Year;
-    std::int64_t x = 0;
+namespace {
+
+long ActualDayCount(DateRec d) {
+    long yp = d.Year;
+    long x = 0;
     if (d.Month < 3)
         yp = d.Year - 1;
     else
-        x = TruncToLong(0.4L * d.Month + 2.3L);
+        x = (4L * d.Month + 23) / 10; // TruncToLong(0.4 M + 2.3): 3, 3, 4, 4, 5, 5, 5, 6, 6, 7
     // Floor, not truncation, so that year 00's leap day counts (Y' = -1).
-    std::int64_t q = TruncToLong(yp / 4);
-    if (yp < 0 && static_cast<long double>(q) * 4 != yp)
-        --q;
-    return static_cast<long double>(q) + 365.0L * d.Year + 31.0L * (d.Month - 1) + d.Day - x;
+    const long leap = yp >= 0 ? yp / 4 : -((3 - yp) / 4);
+    return leap + 365L * d.Year + 31L * (d.Month - 1) + d.Day - x;
+}
+
+} // namespace
+
+long double ActualDayNumber(DateRec d) {
+    return static_cast<long double>(ActualDayCount(d));
 }
 
 double ActualDays(DateRec from, DateRec to) {
-    return static_cast<double>(IntPart(ActualDayNumber(to) - ActualDayNumber(from)));
+    return static_cast<double>(ActualDayCount(to) - ActualDayCount(from));
 }
 
 void AddDays(DateRec& d, std::int16_t n) {

@@ -5,8 +5,11 @@
 namespace orvane {
 
 double Power(double b, double e) {
-    return static_cast<double>(
-        std::exp(std::log(static_cast<long double>(b)) * static_cast<long double>(e)));
+    return PowerFromLog(std::log(static_cast<long double>(b)), e);
+}
+
+double PowerFromLog(long double lnb, double e) {
+    return static_cast<double>(std::exp(lnb * static_cast<long double>(e)));
 }
 
 } // namespace orvane

@@ -110,12 +110,13 @@ PackedDate NextCouponDate(EngineState& s, PackedDate settle, PackedDate redempti
 }
 
 double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c) {
-    if (ActualDays(b, a) < 0)
+    // Packed dates on one century scale compare as the calendar does.
+    if (PackDate(a) < PackDate(b))
         a.Year = static_cast<std::int16_t>(a.Year + 100);
-    if (ActualDays(a, c) < 0)
+    if (PackDate(c) < PackDate(a))
         c.Year = static_cast<std::int16_t>(c.Year + 100);
     s.NextCoupon = UnpackDate(NextCouponDate(s, PackDate(a), PackDate(c)));
-    if (ActualDays(a, s.NextCoupon) < 0)
+    if (PackDate(s.NextCoupon) < PackDate(a))
         s.NextCoupon.Year = static_cast<std::int16_t>(s.NextCoupon.Year + 100);
     if (s.ClassLetter == 'G') {
         s.AccruedDays = ActualDays(b, a);

@@ -41,4 +41,8 @@ constexpr bool FitsLong(long double x) {
 // exp(ln b * e) in extended precision, rounded to double; b > 0.
 double Power(double b, double e);
 
+// The same power from ln b worked out once, for several powers of one base:
+// PowerFromLog(std::log((long double)b), e) == Power(b, e), to the bit.
+double PowerFromLog(long double lnb, double e);
+
 } // namespace orvane
