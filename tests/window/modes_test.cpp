@@ -1,0 +1,233 @@
+// The calculation modes: kept or cleared entries, the layouts and captions,
+// the decimals of the results, Treasury accrual and Clear All.
+#include "fixture.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+
+namespace orvane::test {
+namespace {
+
+class ModeTest : public WindowTest {
+protected:
+    void EnterBond() {
+        Into("fSettDate", "3/1/96{Tab}");
+        Into("fCoupon", "8{Tab}");
+        Into("fMatDate", "7/15/05{Tab}");
+        Into("fCallDate", "7/15/01{Tab}");
+        Into("fCallPx", "102{Tab}");
+        Into("fYield", "7.5^P");
+    }
+    QString Caption(const char* label) { return qobject_cast<QLabel*>(W(label))->text(); }
+    QString AccessibleName(const char* field) {
+        return QAccessible::queryAccessibleInterface(W(field))->text(QAccessible::Name);
+    }
+    bool AnyFlag() {
+        const CalcState& s = St();
+        return s.CouponSet || s.MaturitySet || s.YieldSet || s.PriceSet || s.CallDateSet ||
+               s.CallPriceSet || s.YldToCallSet || s.PxToCallSet;
+    }
+};
+
+TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
+    Start();
+    EnterBond();
+    ChooseMode(1);
+    EXPECT_EQ(St().BondClass, 'M');
+    EXPECT_EQ(Text("fPrice"), Pct("103.309"));
+    ChooseMode(2);
+    EXPECT_EQ(St().BondClass, 'A');
+    EXPECT_EQ(St().Decimals, 6);
+    // The four result fields are written again with 6 decimals, in normal colours.
+    EXPECT_EQ(Text("fPrice"), Pct("103.309000"));
+    EXPECT_EQ(Text("fYield"), Pct("7.500000"));
+    EXPECT_EQ(Text("fYldToCall"), Pct("7.500000"));
+    EXPECT_EQ(Text("fPxToCall"), Pct("103.510000"));
+    EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
+    EXPECT_EQ(Text("fCallPx"), Pct("102.000"));
+    EXPECT_EQ(TextColor("fPrice"), Lime);
+    EXPECT_EQ(FocusedName(), QString("fCoupon"));
+    EXPECT_EQ(St().LastMode, 2);
+    // and back to 3
+    ChooseMode(0);
+    EXPECT_EQ(Text("fPrice"), Pct("103.309"));
+    EXPECT_TRUE(St().PriceSet && St().YieldSet && St().CouponSet);
+}
+
+TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
+    Start();
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fCoupon", "8{Tab}");
+    Into("fMatDate", "7/15/05{Tab}");
+    Into("fCallDate", "6/1/01{Tab}"); // committed last: the holder shows its accrual date
+    ChooseMode(3);
+    EXPECT_EQ(St().BondClass, 'G');
+    EXPECT_EQ(Text("fIADate"), DateText("12/01/95"));
+    EXPECT_EQ(St().AccrualDate, (DateRec{95, 12, 1}));
+    EXPECT_TRUE(St().FreshEntry);
+}
+
+TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
+    clock.today = QDate(2020, 7, 1);
+    Start();
+    EnterBond();
+    ChooseMode(4);
+    EXPECT_FALSE(AnyFlag());
+    for (const char* f : {"fMatDate", "fYield", "fPrice", "fYldToCall"})
+        EXPECT_EQ(Text(f), "") << f;
+    EXPECT_EQ(Text("fSettDate"), DateText("07/06/20"));
+    EXPECT_EQ(Caption("fYldToCallLbl"), "&Disc Rate");
+    EXPECT_EQ(AccessibleName("fYldToCall"), "Disc Rate");
+    EXPECT_EQ(FocusedName(), QString("fMatDate"));
+    for (const char* w : {"fCoupon", "fCouponLbl", "fCallDate", "fCallPx", "fPxToCall",
+                          "fCalcPxToCallBtn", "FCurrentYieldDisplay", "fAccruedIntDisplay",
+                          "fDurationDisplay", "fDurationLbl", "fIADate"})
+        EXPECT_FALSE(W(w)->isVisible()) << w;
+    for (const char* w : {"fYldToCall", "fCalcYldToCallBtn", "fMatDate", "fYield", "fPrice",
+                          "fSettDate", "fCalcYldBtn", "fCalcPxBtn"})
+        EXPECT_TRUE(W(w)->isVisible()) << w;
+    // Tab skips the hidden fields.
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        Keys("{Tab}");
+        order << FocusedName();
+    }
+    EXPECT_EQ(order, QStringList({"fYield", "fPrice", "fYldToCall", "fSettDate", "fMatDate"}));
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fMatDate", "5/30/96{Tab}");
+    Into("fYldToCall", "5^P");
+    Screenshot("main-tbills.png");
+}
+
+// Yield, price and discount rate exclude each other: an entry of one clears
+// the other two, and the calculations leave the flags as tabled.
+TEST_F(ModeTest, BillAlternatives) {
+    Start();
+    ChooseMode(4);
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fMatDate", "5/30/96{Tab}");
+    Into("fYield", "5{Tab}");
+    EXPECT_TRUE(St().YieldSet);
+    Into("fPrice", "98.75{Tab}");
+    EXPECT_TRUE(St().PriceSet);
+    EXPECT_FALSE(St().YieldSet);
+    Into("fYldToCall", "4{Tab}");
+    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_FALSE(St().PriceSet || St().YieldSet);
+    // Only the discount rate: the yield is computed, then the rate is no longer
+    // flagged. (Typed in the maturity field, whose commit clears no alternative.)
+    Into("fMatDate", "^Y");
+    EXPECT_TRUE(St().YieldSet);
+    EXPECT_FALSE(St().YldToCallSet);
+    EXPECT_FALSE(St().PriceSet);
+    ExpectPlain("Maturity && Price or Discount Rate needed to calculate Yield");
+    Keys("^Y");
+    // A price leaves price and rate flagged; the yield then comes from the rate.
+    Keys("^P");
+    EXPECT_TRUE(St().PriceSet && St().YldToCallSet);
+    EXPECT_FALSE(St().YieldSet);
+    EXPECT_EQ(TextColor("fPrice"), Yellow);
+    // Clicking the mode's label re-applies it: no clear; the recommit order
+    // price, yield, price to call, discount rate lets the rate win.
+    Click("fCalcModeLbl");
+    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_FALSE(St().PriceSet || St().YieldSet);
+    EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
+    EXPECT_EQ(TextColor("fPrice"), Lime);
+}
+
+TEST_F(ModeTest, NotesKeepOrClear) {
+    Start();
+    EnterBond();
+    // Municipal straight to Note Act/360: nothing cleared, the call date stands
+    // as the issue date.
+    ChooseMode(6);
+    EXPECT_EQ(Text("fCallDate"), DateText("07/15/01"));
+    EXPECT_TRUE(St().CallDateSet);
+    EXPECT_TRUE(St().CouponSet);
+    EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
+    EXPECT_EQ(AccessibleName("fCallDate"), "Issue Date");
+    for (const char* w : {"fCallPx", "fYldToCall", "fPxToCall", "FCurrentYieldDisplay",
+                          "fDurationDisplay", "fCalcYldToCallBtn", "fCalcPxToCallBtn"})
+        EXPECT_FALSE(W(w)->isVisible()) << w;
+    EXPECT_TRUE(W("fAccruedIntDisplay")->isVisible());
+    EXPECT_EQ(FocusedName(), QString("fCoupon"));
+    // Note 30/360 from a note mode keeps; from the bill mode it clears.
+    ChooseMode(5);
+    EXPECT_TRUE(St().CouponSet);
+    ChooseMode(7);
+    EXPECT_TRUE(St().CouponSet);
+    ChooseMode(4);
+    Into("fMatDate", "5/30/96{Tab}");
+    ChooseMode(5);
+    EXPECT_FALSE(AnyFlag());
+    EXPECT_EQ(Text("fMatDate"), "");
+    // back to a bond: cleared, captions back
+    Into("fMatDate", "7/15/96{Tab}");
+    ChooseMode(0);
+    EXPECT_FALSE(AnyFlag());
+    EXPECT_EQ(Caption("fCallDateLbl"), "Call &Date");
+    EXPECT_EQ(Caption("fYldToCallLbl"), "Yi&eld to Call");
+    EXPECT_EQ(AccessibleName("fYldToCall"), "Yield to Call");
+    EXPECT_TRUE(W("fCallPx")->isVisible());
+}
+
+TEST_F(ModeTest, NoteScreenshot) {
+    Start();
+    ChooseMode(5);
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fCoupon", "6{Tab}");
+    Into("fMatDate", "7/15/96{Tab}");
+    Into("fCallDate", "1/15/96{Tab}");
+    Into("fYield", "5.5^P");
+    EXPECT_EQ(Text("fPrice"), Pct("100.166"));
+    Screenshot("main-note.png");
+}
+
+TEST_F(ModeTest, ClearAllKeepsTheMode) {
+    Start();
+    ChooseMode(7);
+    Into("fCoupon", "6{Tab}");
+    Into("fCallDate", "1/15/96{Tab}");
+    Click("fClearAllBtn");
+    EXPECT_FALSE(AnyFlag());
+    EXPECT_EQ(Text("fCoupon"), "");
+    EXPECT_EQ(St().BondClass, 'P');
+    EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
+    EXPECT_FALSE(W("fCallPx")->isVisible());
+    EXPECT_EQ(FocusedName(), QString("fCoupon"));
+}
+
+// After a mode change Escape in the first field gives back that field's own
+// entry, not the figure of a field the mode change wrote again.
+TEST_F(ModeTest, EscapeAfterAModeChange) {
+    Start();
+    EnterBond();
+    ChooseMode(2);
+    Keys("{Esc}");
+    EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
+    EXPECT_EQ(St().Coupon, 8);
+}
+
+TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
+    Start();
+    ChooseMode(4);
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fMatDate", "5/30/96{Tab}");
+    Into("fYield", "5{Tab}");
+    Into("fPrice", "98.75{Tab}");
+    ASSERT_TRUE(St().PriceSet);
+    ASSERT_FALSE(St().YieldSet);
+    AltKey('o');
+    ASSERT_EQ(FocusedName(), QString("fMode"));
+    Click("fSettDate");
+    // fModeExit re-committed price, then yield: the yield is now the one entered.
+    EXPECT_TRUE(St().YieldSet);
+    EXPECT_FALSE(St().PriceSet);
+    EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
+    EXPECT_EQ(FocusedName(), QString("fSettDate"));
+}
+
+} // namespace
+} // namespace orvane::test
