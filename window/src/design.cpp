@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QPalette>
 
 namespace orvane {
@@ -24,6 +25,7 @@ template <class W> W* Place(QWidget& form, const char* name, int left, int top, 
 FieldLabel* Label(QWidget& form, const char* name, int left, int top, int w, int h,
                   const QString& caption, QWidget* focuses) {
     auto* l = Place<FieldLabel>(form, name, left, top, w, h);
+    l->setProperty("designWidth", w);
     l->setFont(Arial(13, true));
     l->setText(caption);
     QPalette p = l->palette();
@@ -81,6 +83,9 @@ QString AccessibleCaption(const QString& caption) {
 
 void SetCaption(FieldLabel& label, QWidget& field, const QString& caption) {
     label.setText(caption);
+    // A longer caption widens its label, as an auto-sized label would.
+    const int design = label.property("designWidth").toInt();
+    label.resize(std::max(design, label.sizeHint().width()), label.height());
     field.setAccessibleName(AccessibleCaption(caption));
 }
 
