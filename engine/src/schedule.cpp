@@ -131,8 +131,12 @@ double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c) {
     const double whole = static_cast<double>(months / 6);
     // A settlement zero days before its next coupon has no fraction left; it
     // gains no extra whole period either.
+    // Counted from an accrual date zero days before the next coupon (the 30th
+    // before a coupon on the 31st), no fraction is left either.
     const long double fraction =
-        (static_cast<long double>(s.PeriodDays) - s.AccruedDays) / s.PeriodDays;
+        s.PeriodDays == 0 && s.AccruedDays == 0
+            ? 0
+            : (static_cast<long double>(s.PeriodDays) - s.AccruedDays) / s.PeriodDays;
     return static_cast<double>(fraction + whole);
 }
 

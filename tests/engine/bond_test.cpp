@@ -139,7 +139,11 @@ TEST(Bond, ScheduleFaults) {
          "100.000", nullptr, "0.00", nullptr},
         // zero days before the next coupon: 19 periods, not 20
         {"38/07/31 settled 29/01/30", 290130, 8, 380731, 100, 280731, 'P', 'M', 8, 0, nullptr,
-         "100.000", nullptr, "40.00", nullptr},
+         "100.000", nullptr, "40.00", "6.830"},
+        // the same, accruing from the settlement itself: the duration's count
+        // from it has no days in its period and no fraction (was 0 / 0)
+        {"38/07/31 settled 29/01/30, accrual 29/01/30", 290130, 8, 380731, 100, 290130, 'P', 'M', 8,
+         0, nullptr, "100.000", nullptr, "0.00", "6.830"},
         // exactly one period but not the last coupon: the multi-period formula
         {"05/07/31 settled 05/01/30", 50130, 8, 50731, 100, 40731, 'P', 'M', 7.5, 0, nullptr,
          "100.240", nullptr, "40.00", nullptr},
