@@ -10,7 +10,7 @@ namespace orvane::test {
 
 namespace {
 
-QApplication& App() {
+QApplication& AppInstance() {
     static int argc = 1;
     static char name[] = "orvane_window_tests";
     static char* argv[] = {name, nullptr};
@@ -20,8 +20,14 @@ QApplication& App() {
 
 } // namespace
 
+void EnsureApplication() {
+    AppInstance();
+}
+
 void BoxRecorder::Shown(Kind kind, const QString& text) {
     shown.push_back({kind, text});
+    if (whileShown)
+        whileShown();
     const char* what = kind == WarningBox ? "warning" : "plain";
     if (expected_.empty()) {
         ADD_FAILURE() << "unexpected " << what << " box: \"" << text.toStdString() << "\"";
@@ -48,7 +54,7 @@ int FakeDialogs::PickDate(QDate& date) {
 }
 
 void WindowTest::SetUp() {
-    App();
+    EnsureApplication();
 }
 
 void WindowTest::TearDown() {

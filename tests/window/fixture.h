@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -23,6 +24,9 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 // The calculator window under test, offscreen, with a fixed today, message
 // boxes that are recorded instead of shown, and scripted shell dialogs.
 namespace orvane::test {
+
+// One QApplication for the whole test program, created on first use.
+void EnsureApplication();
 
 class FixedClock : public Clock {
 public:
@@ -46,6 +50,7 @@ public:
     std::size_t Pending() const { return expected_.size(); }
     void Forget() { expected_.clear(); }
     std::vector<Box> shown;
+    std::function<void()> whileShown; // what the user does while a box is up
 
 private:
     void Shown(Kind kind, const QString& text);

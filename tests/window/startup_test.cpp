@@ -303,3 +303,26 @@ TEST_F(StartupTest, ExitAndCloseEndTheWindow) {
 
 } // namespace
 } // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+// The field refuses its entry while the Calc button is being pressed: the
+// user lets go of the mouse on the warning box, and the button is not left
+// pressed down nor clicked afterwards.
+TEST_F(StartupTest, CalcButtonPressedWhileAFieldRefuses) {
+    Start();
+    Into("fPrice", "1..2");
+    QWidget elsewhere;
+    elsewhere.show();
+    boxes.whileShown = [&] { QTest::mouseRelease(&elsewhere, Qt::LeftButton); };
+    ExpectWarning("Invalid Price Entry");
+    auto* button = qobject_cast<QPushButton*>(W("fCalcYldBtn"));
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    boxes.whileShown = nullptr;
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(FocusedName(), QString("fPrice"));
+}
+
+} // namespace
+} // namespace orvane::test

@@ -1,8 +1,8 @@
 #include "design.h"
 
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QPalette>
+#include <algorithm>
 
 namespace orvane {
 
@@ -60,7 +60,7 @@ QLineEdit* Display(QWidget& form, const char* name, int left, int top) {
 
 QPushButton* Button(QWidget& form, const char* name, int left, int top, int w,
                     const QString& caption, int pixels) {
-    auto* b = Place<QPushButton>(form, name, left, top, w, 20);
+    auto* b = Place<CommandButton>(form, name, left, top, w, 20);
     b->setText(caption);
     b->setFont(Arial(pixels, true));
     b->setFocusPolicy(Qt::ClickFocus);

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -130,6 +131,14 @@ void FieldLabel::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     doubleClicked_ = true;
     emit DblClick();
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        e->accept(); // released meanwhile: no press, no click
+        return;
+    }
+    QPushButton::mousePressEvent(e);
 }
 
 ModeList::ModeList(QWidget* parent) : QComboBox(parent) {

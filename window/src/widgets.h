@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 class QKeyEvent;
 
@@ -60,6 +61,19 @@ protected:
 
 private:
     bool doubleClicked_ = false;
+};
+
+// A push button that takes the focus when pressed. Taking it makes the edited
+// field commit; should the field refuse and show its warning, the mouse is let
+// go on the box, and the press that arrives afterwards must not leave the
+// button down, waiting to click.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 // The mode list: reports when the focus leaves it for another control.

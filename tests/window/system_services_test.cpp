@@ -1,0 +1,73 @@
+// The production message boxes are real modal boxes with the looks the
+// window relies on.
+#include "fixture.h"
+#include "orvane/window/system_services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace orvane::test {
+namespace {
+
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Runs `show`, answers the box it opens with OK and reports what it showed.
+// A box that never appears fails the test; a box left open is closed.
+SeenBox Answer(const std::function<void()>& show) {
+    SeenBox seen;
+    bool found = false;
+    QTimer poll;
+    poll.setInterval(5);
+    int rounds = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            found = true;
+            seen = {box->windowTitle(), box->text(), box->icon(), {}};
+            for (QAbstractButton* b : box->buttons())
+                seen.buttons << b->text().remove('&');
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+            return;
+        }
+        if (++rounds > 2000) // about ten seconds: something else is wrong
+            QApplication::closeAllWindows();
+    });
+    poll.start();
+    show();
+    EXPECT_TRUE(found) << "no message box appeared";
+    return seen;
+}
+
+TEST(SystemServicesTest, WarningBox) {
+    EnsureApplication();
+    QtMessageBoxes boxes;
+    const SeenBox seen = Answer([&] { boxes.Warning("Invalid Coupon Entry"); });
+    EXPECT_EQ(seen.title, "Warning");
+    EXPECT_EQ(seen.text, "Invalid Coupon Entry");
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+}
+
+TEST(SystemServicesTest, PlainBoxShowsOneAmpersandUnderTheProgramName) {
+    EnsureApplication();
+    QtMessageBoxes boxes;
+    const SeenBox seen =
+        Answer([&] { boxes.Plain("Rate, Maturity, Price & Issue Date needed && more"); });
+    EXPECT_EQ(seen.title, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_EQ(seen.title, "orvane_window_tests");
+    EXPECT_EQ(seen.text, "Rate, Maturity, Price & Issue Date needed & more");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+}
+
+} // namespace
+} // namespace orvane::test
