@@ -458,5 +458,35 @@ TEST_F(EngineRefusalTest, ChainedCalculationRefused) {
     EXPECT_EQ(Text("fAccruedIntDisplay"), "$" + Padded("0.00"));
 }
 
+// The result colour stays until the next new entry, command or commit.
+TEST_F(CalcTest, ResultColourUntilRestored) {
+    struct Case {
+        const char* name;
+        std::vector<Input> after; // what the user does after Ctrl+P in fYield
+    } cases[] = {
+        {"the first key of a new entry", {{"fYield", "7"}}},
+        {"Enter", {{"fYield", "{Enter}"}}},
+        {"another command", {{"fYield", "^D"}}},
+        {"a commit elsewhere", {{"fCallPx", "101{Tab}"}}},
+        {"a Calc button", {{"fCalcPxToCallBtn", ""}}},
+        {"a mode change", {{"fCalcModeLbl", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        for (const Input& in : With(Bond, {{"fYield", "7.5^P"}}))
+            Into(in.first, in.second);
+        ASSERT_EQ(TextColor("fPrice"), Yellow);
+        if (QString(c.after[0].first) == "fCalcPxToCallBtn")
+            ExpectPlain("   Coupon, Call Date && Yield to Call needed to calculate Price to Call");
+        for (const Input& in : c.after)
+            Into(in.first, in.second);
+        EXPECT_EQ(TextColor("fPrice"), Lime);
+        // The focused result field shows the focus colours, the others the normal ones.
+        for (const char* f : {"fYield", "fPxToCall", "fYldToCall"})
+            EXPECT_EQ(TextColor(f), FocusedName() == f ? Black : Lime) << f;
+    }
+}
+
 } // namespace
 } // namespace orvane::test
