@@ -62,13 +62,16 @@ void WindowTest::TearDown() {
     window_.reset();
 }
 
-void WindowTest::Start() {
+void WindowTest::Start(bool waitActive) {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
     boxes.Forget();
     window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs});
     window_->show();
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    if (waitActive)
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    else
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs.splashes == 1; }));
 }
 
 QLineEdit* WindowTest::F(const char* name) {

@@ -76,7 +76,8 @@ protected:
     void TearDown() override;
 
     // Creates, shows and activates the window (the splash and reset run).
-    void Start();
+    // A splash that is a real modal dialog leaves the window to be reactivated.
+    void Start(bool waitActive = true);
 
     TOrvMain& Win() { return *window_; }
     const CalcState& St() { return window_->State(); }

@@ -57,7 +57,7 @@ EntryEdit& Orvwin::Edit(Field f) const {
 
 std::optional<Field> Orvwin::FocusedField() const {
     for (Field f : AllFields)
-        if (Edit(f).hasFocus())
+        if (HasFocus(Edit(f)))
             return f;
     return std::nullopt;
 }
@@ -86,16 +86,36 @@ void Orvwin::FieldDblClick(Field f) {
     }
 }
 
+// While a message box or another program is active the window keeps its
+// focused control; that is the control which "has the focus" here.
+bool Orvwin::HasFocus(const QWidget& w) const {
+    if (form.isActiveWindow())
+        return w.hasFocus();
+    return form.focusWidget() == &w;
+}
+
+// Focus that returns with the window to the field entered last is no Enter.
+// Focus that the program moved while the window was inactive arrives only now:
+// the field entered before has then lost it, and this one is entered.
+void Orvwin::FieldFocusIn(Field f, bool withWindow) {
+    if (withWindow && entered_ == f)
+        return;
+    if (entered_ && entered_ != f)
+        FieldFocusOut(*entered_, false);
+    FieldEnter(f);
+}
+
 void Orvwin::FieldEnter(Field f) {
     entered_ = f;
     TakeSnapshot(f);
     SetFieldColors(Edit(f), FocusTextColor, FocusBackColor);
 }
 
-// Qt also tells a field it lost the focus when a commit elsewhere took the
-// focus back before this field ever received it; that is no Exit.
-void Orvwin::FieldFocusOut(Field f) {
-    if (entered_ != f)
+// Focus leaving with the window (to a message box, say) is no Exit. Qt also
+// tells a field it lost the focus when a commit elsewhere took the focus back
+// before this field ever received it; that is no Exit either.
+void Orvwin::FieldFocusOut(Field f, bool withWindow) {
+    if (withWindow || entered_ != f)
         return;
     entered_.reset();
     FieldExit(f);
@@ -135,7 +155,7 @@ void Orvwin::FieldExit(Field f) {
         break;
     }
     // A refused entry, or a command key, leaves the focus in the field.
-    if (!Edit(f).hasFocus())
+    if (!HasFocus(Edit(f)))
         SetFieldColors(Edit(f), NormalTextColor, NormalBackColor);
 }
 
@@ -163,7 +183,7 @@ void Orvwin::FieldKeyPress(Field f, int& key) {
 
 void Orvwin::RestoreResultColors() {
     for (EntryEdit* e : {c.fPrice, c.fYield, c.fPxToCall, c.fYldToCall})
-        SetTextColor(*e, e->hasFocus() ? FocusTextColor : NormalTextColor);
+        SetTextColor(*e, HasFocus(*e) ? FocusTextColor : NormalTextColor);
 }
 
 } // namespace orvane

@@ -32,8 +32,10 @@ void Orvwin::Wire() {
         EntryEdit* e = &Edit(f);
         connect(e, &EntryEdit::Click, this, [this, f] { FieldClick(f); });
         connect(e, &EntryEdit::DblClick, this, [this, f] { FieldDblClick(f); });
-        connect(e, &EntryEdit::Enter, this, [this, f] { FieldEnter(f); });
-        connect(e, &EntryEdit::Exit, this, [this, f] { FieldFocusOut(f); });
+        connect(e, &EntryEdit::Enter, this,
+                [this, f](bool withWindow) { FieldFocusIn(f, withWindow); });
+        connect(e, &EntryEdit::Exit, this,
+                [this, f](bool withWindow) { FieldFocusOut(f, withWindow); });
         connect(e, &EntryEdit::KeyPress, this, [this, f](int& key) { FieldKeyPress(f, key); });
         connect(m.label, &FieldLabel::Click, this, [this, f] { FieldClick(f); });
         connect(m.label, &FieldLabel::DblClick, this, [this, f] { FieldDblClick(f); });

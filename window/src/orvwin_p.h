@@ -64,12 +64,14 @@ public:
     EntryEdit& Edit(Field f) const;
     void FieldClick(Field f);
     void FieldDblClick(Field f);
+    void FieldFocusIn(Field f, bool withWindow);
     void FieldEnter(Field f);
-    void FieldFocusOut(Field f);
+    void FieldFocusOut(Field f, bool withWindow);
     void FieldExit(Field f);
     void FieldKeyPress(Field f, int& key);
     void RestoreResultColors();
     std::optional<Field> FocusedField() const;
+    bool HasFocus(const QWidget& w) const;
 
     // Numeric fields (numbers.cpp).
     void CommitCoupon();

@@ -10,7 +10,7 @@ namespace orvane {
 
 namespace {
 
-// Focus that comes or goes with another window is no Enter or Exit of a field.
+// Focus that comes or goes with another window (or a popup menu).
 bool WithinWindow(const QFocusEvent& e) {
     return e.reason() != Qt::ActiveWindowFocusReason && e.reason() != Qt::PopupFocusReason;
 }
@@ -68,14 +68,12 @@ void EntryEdit::focusInEvent(QFocusEvent* e) {
         r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
     QFocusEvent plain(QEvent::FocusIn, selects ? Qt::OtherFocusReason : r);
     QLineEdit::focusInEvent(&plain);
-    if (WithinWindow(*e))
-        emit Enter();
+    emit Enter(!WithinWindow(*e));
 }
 
 void EntryEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (WithinWindow(*e))
-        emit Exit();
+    emit Exit(!WithinWindow(*e));
 }
 
 void EntryEdit::mousePressEvent(QMouseEvent* e) {

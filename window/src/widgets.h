@@ -17,8 +17,8 @@ namespace orvane {
 // handles itself. Ctrl+letter gives the control code (Ctrl+P is 16).
 int CharacterCode(const QKeyEvent& e);
 
-// A single-line entry field. Focus moves to and from other windows (a message
-// box, a menu, another program) are not Enter or Exit.
+// A single-line entry field. Enter and Exit say whether the focus came or
+// went with the window's activation (a message box, a menu, another program).
 class EntryEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,8 +27,8 @@ public:
 signals:
     void Click();
     void DblClick();
-    void Enter();
-    void Exit();
+    void Enter(bool withWindow);
+    void Exit(bool withWindow);
     // `key` may be set to 0 to discard the character.
     void KeyPress(int& key);
 
