@@ -97,7 +97,7 @@ const CalcState& TOrvMain::State() const {
 }
 
 bool TOrvMain::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate && unit_)
         unit_->Splash();
     return QWidget::event(e);
 }
