@@ -3,6 +3,7 @@
 // the value shown, so that committing a field twice shows the same figure.
 #include "input.hpp"
 
+#include "orvane/calendar.hpp"
 #include "orvane/text.hpp"
 
 #include <string>
@@ -13,12 +14,22 @@ namespace {
 // and 7), and 0 for the widest integer part.
 constexpr int kDecimals[] = {0, 3, 6, 7};
 
-// The text of a value committed with `decimals`, as the field shows it and as
-// the next commit reads it back: the first 15 characters, "%" removed.
+// A field's text as its next commit reads it: the first 15 characters, a
+// trailing "%" removed, the leading blanks trimmed.
+orvane::NumberRead CommitRead(const std::string& field) {
+    std::string t = field.substr(0, 15);
+    if (!t.empty() && t.back() == '%')
+        t.pop_back();
+    orvane::TrimLeadingBlanks(t);
+    return orvane::ReadNumber(t);
+}
+
+// A value committed with `decimals`, as the field shows it (NumberText and
+// "%"), read back by the next commit.
 void CheckShown(double value, int decimals) {
     const std::string shown = orvane::NumberText(value, decimals);
     ORV_CHECK(shown.size() >= 11 && shown.size() <= 15);
-    const orvane::NumberRead back = orvane::ReadNumber(shown);
+    const orvane::NumberRead back = CommitRead(shown + "%");
     ORV_CHECK(back.error == 0);
     ORV_CHECK(std::isfinite(back.value));
     // A text that was not cut to 15 characters is the value rounded to its

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,13 +109,35 @@ bool NumberCommits(const QLineEdit& field, double below) {
     if (t.empty()) // an empty field commits nothing and keeps its flag
         return true;
     const orvane::NumberRead r = orvane::ReadNumber(t);
-    return r.error == 0 && r.value >= 0 && r.value < below;
+    if (r.error == 0 && r.value >= 0 && r.value < below)
+        return true;
+    std::fprintf(stderr, "%s is set but would be refused: [%s]\n", qPrintable(field.objectName()),
+                 qPrintable(field.text()));
+    return false;
 }
 
 bool DateCommits(const QLineEdit& field) {
     const std::string t = CommitText(field, false);
     orvane::DateRec d;
-    return t.empty() || orvane::ParseDate(t, d, nullptr) == 0;
+    if (t.empty() || orvane::ParseDate(t, d, nullptr) == 0)
+        return true;
+    std::fprintf(stderr, "%s is set but would be refused: [%s]\n", qPrintable(field.objectName()),
+                 qPrintable(field.text()));
+    return false;
+}
+
+// The text of the named field has only these characters (a pasted text is the user's).
+bool OnlyOf(QWidget& window, const char* name, const char* allowed) {
+    const auto* e = window.findChild<QLineEdit*>(name);
+    ORV_CHECK(e != nullptr);
+    if (e == g_pasted)
+        return true;
+    for (const QChar c : e->text())
+        if (c.unicode() > 0x7f || std::strchr(allowed, static_cast<char>(c.unicode())) == nullptr) {
+            std::fprintf(stderr, "%s shows [%s]\n", name, qPrintable(e->text()));
+            return false;
+        }
+    return true;
 }
 
 void CheckWindow(QWidget& window, const orvane::CalcState& st) {
@@ -127,6 +151,12 @@ void CheckWindow(QWidget& window, const orvane::CalcState& st) {
         ORV_CHECK(!t.contains("nan", Qt::CaseInsensitive));
         ORV_CHECK(!t.contains("inf", Qt::CaseInsensitive));
     }
+    // What the program writes into a field is its own kind of text: a date
+    // field holds a date, a numeric field a number and its "%".
+    for (const char* name : {"fSettDate", "fMatDate", "fCallDate", "fIADate"})
+        ORV_CHECK(OnlyOf(window, name, " 0123456789/-"));
+    for (const char* name : {"fCoupon", "fYield", "fPrice", "fCallPx", "fYldToCall", "fPxToCall"})
+        ORV_CHECK(OnlyOf(window, name, " 0123456789.-%"));
     // The field being edited may hold a half-typed text; its commit is still to come.
     const QWidget* editing = QApplication::focusWidget();
     auto field = [&](const char* name) -> const QLineEdit* {
@@ -185,7 +215,7 @@ void Key(QWidget& window, std::uint8_t which) {
 }
 
 // Any text, as it comes from the clipboard: Ctrl+V into the focused control.
-void Paste(QWidget& window, Reader& in) {
+QString Paste(QWidget& window, Reader& in) {
     QString text;
     const int n = in.Byte() % 24;
     for (int k = 0; k < n; ++k)
@@ -193,24 +223,28 @@ void Paste(QWidget& window, Reader& in) {
     QApplication::clipboard()->setText(text);
     g_pasted = Target(window);
     QTest::keyClick(g_pasted, Qt::Key_V, Qt::ControlModifier);
+    return text;
 }
 
 // A click where the user can click: nothing happens on a hidden control.
-void Click(QWidget& window, Reader& in, bool twice) {
-    auto* w = window.findChild<QWidget*>(kClickNames[in.Byte() % kClickCount]);
+std::string Click(QWidget& window, Reader& in, bool twice) {
+    const char* name = kClickNames[in.Byte() % kClickCount];
+    auto* w = window.findChild<QWidget*>(name);
     ORV_CHECK(w != nullptr);
+    const std::string what = std::string(twice ? "double-click " : "click ") + name;
     if (!w->isVisible())
-        return;
+        return what + " (hidden)";
     const QPoint at = w->rect().center();
     if (twice)
         QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
     else
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    return what;
 }
 
 // The mode list, as after a click on it: a key moves the choice (each move is
 // a choice made), and leaving the list later runs its exit.
-void ChangeMode(QWidget& window, Reader& in) {
+std::string ChangeMode(QWidget& window, Reader& in) {
     auto* mode = window.findChild<QComboBox*>("fMode");
     ORV_CHECK(mode != nullptr);
     static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
@@ -219,37 +253,47 @@ void ChangeMode(QWidget& window, Reader& in) {
     const std::uint8_t b = in.Byte();
     for (int k = 0; k <= b / 64; ++k)
         QTest::keyClick(mode, keys[b % 6]);
+    return "mode key " + std::to_string(b % 6) + " x" + std::to_string(b / 64 + 1) + ": " +
+           mode->currentText().toStdString();
 }
 
-void Act(QWidget& window, Reader& in) {
+// Does one action; says what it was, for the trace.
+std::string Act(QWidget& window, Reader& in) {
     const std::uint8_t op = in.Byte() % 16;
-    if (op < kTypeAny)
-        Type(window, kCommonChars[in.Byte() % kCommonCount]);
-    else if (op == kTypeAny)
-        Type(window, static_cast<char>(0x20 + in.Byte() % 95));
-    else if (op == kKey || op == kKey + 1)
-        Key(window, in.Byte());
-    else if (op == kTabKey)
+    if (op <= kTypeAny) {
+        const std::uint8_t b = in.Byte();
+        const char c =
+            op < kTypeAny ? kCommonChars[b % kCommonCount] : static_cast<char>(0x20 + b % 95);
+        Type(window, c);
+        return std::string("type '") + c + "'";
+    }
+    if (op == kKey || op == kKey + 1) {
+        const std::uint8_t b = in.Byte();
+        Key(window, b);
+        return "key " + std::to_string(b % kWindowKeyCount);
+    }
+    if (op == kTabKey) {
         QTest::keyClick(Target(window), Qt::Key_Tab);
-    else if (op == kPaste)
-        Paste(window, in);
-    else if (op == kClick || op == kClick + 1)
-        Click(window, in, false);
-    else if (op == kDoubleClick)
-        Click(window, in, true);
-    else if (op == kMode)
-        ChangeMode(window, in);
-    else
-        QTest::keyClick(Target(window), static_cast<Qt::Key>(Qt::Key_A + in.Byte() % 26),
-                        Qt::AltModifier);
+        return "Tab";
+    }
+    if (op == kPaste)
+        return "paste \"" + Paste(window, in).toStdString() + "\"";
+    if (op == kClick || op == kClick + 1 || op == kDoubleClick)
+        return Click(window, in, op == kDoubleClick);
+    if (op == kMode)
+        return ChangeMode(window, in);
+    const auto letter = static_cast<char>('a' + in.Byte() % 26);
+    QTest::keyClick(Target(window), static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')),
+                    Qt::AltModifier);
+    return std::string("Alt+") + letter;
 }
 
 // ORVANE_FUZZ_TRACE=1 prints the fields after every action, to read a finding.
-void Trace(QWidget& window, int action) {
+void Trace(QWidget& window, int action, const std::string& what) {
     static const bool on = std::getenv("ORVANE_FUZZ_TRACE") != nullptr;
     if (!on)
         return;
-    std::fprintf(stderr, "after action %d (focus %s):\n", action,
+    std::fprintf(stderr, "after action %d, %s (focus %s):\n", action, what.c_str(),
                  QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
                                              : "none");
     for (const QLineEdit* e : window.findChildren<QLineEdit*>())
@@ -286,10 +330,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORV_CHECK(QTest::qWaitForWindowActive(&window));
         CheckWindow(window, window.State());
         for (int action = 1; action <= kMaxActions && in.Remaining() > 0; ++action) {
-            Act(window, in);
+            const std::string what = Act(window, in);
             QCoreApplication::processEvents();
             ORV_CHECK(g_app->depth == 0);
-            Trace(window, action);
+            Trace(window, action, what);
             CheckWindow(window, window.State());
             if (!window.isVisible()) // Exit was pressed
                 break;
