@@ -1,5 +1,6 @@
 // The exported BillCalc on any arguments: a status of 0 comes with three
 // finite figures; any other leaves all three exactly as the caller had them.
+// Only packed dates are taken for dates.
 #include "input.hpp"
 
 #include "orvane/engine.h"
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ::BillCalc(settle, maturity, face, solve, class_letter, &out[0], &out[1], &out[2]);
 
     ORV_CHECK(status >= ORV_OK && status <= ORV_OUT_OF_RANGE);
+    // Only real packed dates are worked with.
+    if (status == ORV_OK)
+        for (const std::int32_t p : {settle, maturity})
+            ORV_CHECK(orvane::fuzz::IsPacking(p));
     for (int k = 0; k < 3; ++k)
         if (status == ORV_OK)
             ORV_CHECK(std::isfinite(out[k]));

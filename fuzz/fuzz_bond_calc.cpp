@@ -1,6 +1,6 @@
 // The exported BondCalc on any arguments: every status is one of the six; a
 // status of 0 comes with five finite figures; any other leaves all five
-// exactly as the caller had them.
+// exactly as the caller had them; only packed dates are taken for dates.
 #include "input.hpp"
 
 #include "orvane/engine.h"
@@ -24,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   class_letter, &out[0], &out[1], &out[2], &out[3], &out[4]);
 
     ORV_CHECK(status >= ORV_OK && status <= ORV_OUT_OF_RANGE);
+    // Only real packed dates are worked with.
+    if (status == ORV_OK)
+        for (const std::int32_t p : {settle, redemption, accrual})
+            ORV_CHECK(orvane::fuzz::IsPacking(p));
     for (int k = 0; k < 5; ++k)
         if (status == ORV_OK)
             ORV_CHECK(std::isfinite(out[k]));

@@ -1,7 +1,7 @@
 // The exported PrevCouponDate on any two packed dates: a refusal leaves the
 // result alone; otherwise the result is a real day of the redemption date's
 // coupon schedule, on or before the settlement and less than a period before
-// it.
+// it, and only a packed date is taken for one.
 #include "input.hpp"
 
 #include "orvane/engine.h"
@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORV_CHECK(result == sentinel);
         return 0;
     }
+    // Only real packed dates are worked with.
+    ORV_CHECK(orvane::fuzz::IsPacking(settle) && orvane::fuzz::IsPacking(redemption));
     const DateRec s = UnpackDate(settle), r = UnpackDate(redemption), c = UnpackDate(result);
     ORV_CHECK(orvane::IsValidDate(c));
     // On the schedule: the redemption's coupon months, and its day clamped to

@@ -160,6 +160,15 @@ public:
     std::abort();
 }
 
+// True when p is the packing of the date it unpacks to: a number whose year,
+// month or day does not fit its place is no packed date, whatever it unpacks to.
+constexpr bool IsPacking(std::int32_t p) {
+    if (p < 0)
+        return false;
+    const std::int32_t year = p / 10000, month = p / 100 % 100, day = p % 100;
+    return year <= 199 && month >= 1 && month <= 12 && day >= 1 && day <= MonthDays(year, month);
+}
+
 // True when the two doubles have the same bit pattern (NaN payloads included).
 inline bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;

@@ -107,6 +107,19 @@ void BondSeeds() {
     for (const double v : {7.5, kNaN, -kInf, 1e300, -0.0})
         raw.Real(v);
     Save("fuzz_bond_calc", "raw_dates", raw);
+    // 65536 * 10000 + 110: the year wraps to 0 in 16 bits and the rest reads
+    // as 01/10, but this is no packed date.
+    Writer wrapped;
+    wrapped.RawDate(655360110);
+    wrapped.Real(8);
+    wrapped.Date(50715);
+    wrapped.Real(100);
+    wrapped.Date(990715);
+    wrapped.Letter('P');
+    wrapped.Letter('M');
+    for (const double v : {7.5, 0.0, 0.0, 0.0, 0.0})
+        wrapped.Real(v);
+    Save("fuzz_bond_calc", "raw_wrapped_year", wrapped);
 }
 
 struct Bill {
@@ -146,6 +159,15 @@ void BillSeeds() {
             w.Real(v);
         Save("fuzz_bill_calc", b.name, w);
     }
+    Writer wrapped; // maturity 65536 * 10000 + 530: no packed date
+    wrapped.Date(960301);
+    wrapped.RawDate(655360530);
+    wrapped.Real(100);
+    wrapped.Letter('Y');
+    wrapped.Letter('B');
+    for (const double v : {5.0, 0.0, 0.0})
+        wrapped.Real(v);
+    Save("fuzz_bill_calc", "raw_wrapped_year", wrapped);
 }
 
 struct Note {
@@ -186,6 +208,16 @@ void NoteSeeds() {
             w.Real(v);
         Save("fuzz_note_calc", n.name, w);
     }
+    Writer wrapped; // issue 65536 * 10000 + 115: no packed date
+    wrapped.Date(960301);
+    wrapped.Real(6);
+    wrapped.Date(960715);
+    wrapped.RawDate(655360115);
+    wrapped.Letter('P');
+    wrapped.Letter('N');
+    for (const double v : {0.0, 5.5, 0.0})
+        wrapped.Real(v);
+    Save("fuzz_note_calc", "raw_wrapped_year", wrapped);
 }
 
 void PrevCouponSeeds() {
@@ -212,6 +244,11 @@ void PrevCouponSeeds() {
     raw.RawDate(-1);
     raw.Word(0);
     Save("fuzz_prev_coupon_date", "raw_dates", raw);
+    Writer wrapped; // no packed date, though it unpacks to 00/01/10
+    wrapped.RawDate(655360110);
+    wrapped.Date(50715);
+    wrapped.Word(0xDEADBEEF);
+    Save("fuzz_prev_coupon_date", "raw_wrapped_year", wrapped);
 }
 
 void SaveText(const std::string& target, const std::string& name, std::string_view text) {
