@@ -2,10 +2,12 @@
 // what a user does: keystrokes (characters, Backspace, Escape, Tab, Enter and
 // the five command keys), pasted texts, clicks and double clicks on fields,
 // labels and buttons, and mode changes. Message boxes are answered at once.
-// After every action: no field shows "nan" or "inf", every input flag that is
-// true belongs to a field whose text commits cleanly, and no event is
-// delivered inside a chain of handlers deeper than a bound (a handler that
-// runs inside itself without end).
+// After every action: no field shows "nan" or "inf", each entry field holds
+// its own kind of text (a date, or a number and its "%") unless the user has
+// just pasted into it, every input flag that is true belongs to a field whose
+// text commits cleanly, and no event is delivered inside a chain of handlers
+// deeper than a bound (a handler that runs inside itself without end).
+// ORVANE_FUZZ_TRACE=1 prints each action and the fields after it.
 #include "input.hpp"
 #include "window_actions.hpp"
 
