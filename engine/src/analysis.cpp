@@ -18,10 +18,10 @@ bool Finite(ld x) {
 // BondCalc's date rule: real dates, and a redemption after the settlement
 // once a two-digit year before it is taken as the next century.
 Status CheckBondDates(PackedDate settle, PackedDate redemption) {
+    if (!IsPackedDate(settle) || !IsPackedDate(redemption))
+        return Status::BadDates;
     const DateRec a = UnpackDate(settle);
     DateRec c = UnpackDate(redemption);
-    if (!IsValidDate(a) || !IsValidDate(c))
-        return Status::BadDates;
     if (ActualDays(a, c) < 0)
         c.Year = static_cast<std::int16_t>(c.Year + 100);
     return ActualDays(a, c) > 0 ? Status::Ok : Status::BadDates;
@@ -281,10 +281,10 @@ Status BondTicket(EngineState& s, const BondTerms& b, double price, double face,
 }
 
 Status DeMinimis(PackedDate settle, PackedDate maturity, double price, Threshold& t) {
+    if (!IsPackedDate(settle) || !IsPackedDate(maturity))
+        return Status::BadDates;
     const DateRec a = UnpackDate(settle);
     DateRec m = UnpackDate(maturity);
-    if (!IsValidDate(a) || !IsValidDate(m))
-        return Status::BadDates;
     if (ActualDays(a, m) < 0)
         m.Year = static_cast<std::int16_t>(m.Year + 100);
     if (!(ActualDays(a, m) > 0))

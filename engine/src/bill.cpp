@@ -59,7 +59,7 @@ Status BillCalc(EngineState& s, PackedDate settle, PackedDate maturity, double f
     s.Redeem = UnpackDate(maturity);
     s.SolveLetter = solve;
     s.ClassLetter = classLetter;
-    if (!IsValidDate(s.Settle) || !IsValidDate(s.Redeem))
+    if (!IsPackedDate(settle) || !IsPackedDate(maturity))
         return Status::BadDates;
     // A maturity whose two-digit year lies before the settlement is in the next century.
     if (ActualDays(s.Settle, s.Redeem) < 0)

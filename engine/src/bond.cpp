@@ -254,7 +254,7 @@ Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate red
                 double& yield, double& price, double& currentYield, double& accrued,
                 double& duration) {
     const DateRec settle_date = UnpackDate(settle), redeem_date = UnpackDate(redemption);
-    if (!IsValidDate(settle_date) || !IsValidDate(redeem_date) || !IsValidDate(UnpackDate(accrual)))
+    if (!IsPackedDate(settle) || !IsPackedDate(redemption) || !IsPackedDate(accrual))
         return Status::BadDates;
     DateRec raised = redeem_date;
     if (ActualDays(settle_date, raised) < 0)

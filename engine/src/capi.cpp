@@ -9,7 +9,7 @@ using namespace orvane;
 extern "C" {
 
 int PrevCouponDate(int32_t settle, int32_t redemption, int32_t* result) {
-    if (!IsValidDate(UnpackDate(settle)) || !IsValidDate(UnpackDate(redemption)))
+    if (!IsPackedDate(settle) || !IsPackedDate(redemption))
         return ORV_BAD_DATES;
     EngineState s;
     *result = orvane::PrevCouponDate(s, settle, redemption);

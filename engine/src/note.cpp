@@ -38,7 +38,7 @@ Status NoteCalc(EngineState& s, PackedDate settle, double rate, PackedDate matur
     s.ClassLetter = classLetter;
     if (classLetter != 'N' && classLetter != 'O' && classLetter != 'P')
         return Status::BadLetter;
-    if (!IsValidDate(s.Settle) || !IsValidDate(s.Redeem) || !IsValidDate(s.NoteIssue))
+    if (!IsPackedDate(settle) || !IsPackedDate(maturity) || !IsPackedDate(issue))
         return Status::BadDates;
     AfterInCentury(s.Settle, s.NoteIssue);
     AfterInCentury(s.Redeem, s.Settle);

@@ -29,6 +29,10 @@ bool IsValidDate(DateRec d) {
            d.Day <= MonthLength(d.Year, d.Month);
 }
 
+bool IsPackedDate(PackedDate p) {
+    return p >= 0 && p <= 1991231 && IsValidDate(UnpackDate(p));
+}
+
 void MaturityIsMonthEnd(EngineState& s) {
     s.MaturityMonthEnd = s.Redeem.Day == MonthLength(s.Redeem.Year, s.Redeem.Month);
 }

@@ -43,6 +43,8 @@ TEST(Status, Bond) {
         {"accrual day 32", 960301, 8, 50715, 960132, 'P', 'M', 7.5, 0, Status::BadDates},
         {"negative", -960301, 8, 50715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
         {"year 200", 960301, 8, 2000715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
+        // year 65632 would wrap the 16-bit year to 96: no packed date
+        {"wrapped year", 656320301, 8, 50715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
         // a price that the yield or the current yield would divide by
         {"yield from price 0", 960301, 8, 50715, 960115, 'Y', 'M', 0, 0, Status::BadPrice},
         {"yield from price -5", 960301, 8, 50715, 960115, 'Y', 'A', 0, -5, Status::BadPrice},
@@ -83,6 +85,7 @@ TEST(Status, Bill) {
          Status::BadDates},
         {"February 30", 960301, 960230, 100, 'Y', 5, 0, 0, Status::BadDates},
         {"month 0", 960001, 960530, 100, 'Y', 5, 0, 0, Status::BadDates},
+        {"wrapped year", 960301, 656320530, 100, 'Y', 5, 0, 0, Status::BadDates},
         // the bill yield divides by the price, given or derived
         {"yield from price -1", 960301, 960530, 100, 'Y', 0, 0, -1, Status::BadPrice},
         {"rate and yield from price -1", 960301, 960530, 100, 'D', 0, 0, -1, Status::BadPrice},
@@ -119,6 +122,7 @@ TEST(Status, Note) {
          Status::BadDates},
         {"issue February 30", 960301, 6, 960715, 960230, 'P', 'N', 0, 5.5, Status::BadDates},
         {"maturity April 31", 960301, 6, 960431, 960115, 'P', 'N', 0, 5.5, Status::BadDates},
+        {"wrapped year", 960301, 6, 960715, 656320115, 'P', 'N', 0, 5.5, Status::BadDates},
         // class letters other than N, O and P
         {"class X", 960301, 6, 960715, 960115, 'P', 'X', 0, 5.5, Status::BadLetter},
         {"class n", 960301, 6, 960715, 960115, 'P', 'n', 0, 5.5, Status::BadLetter},
@@ -148,9 +152,10 @@ TEST(Status, PrevCouponDateEntry) {
         int status;
         std::int32_t result;
     } cases[] = {
-        {960301, 50715, ORV_OK, 960115},    {110, 50715, ORV_OK, 990715},
-        {961301, 50715, ORV_BAD_DATES, -1}, {960301, 50732, ORV_BAD_DATES, -1},
-        {950229, 50715, ORV_BAD_DATES, -1}, {-960301, 50715, ORV_BAD_DATES, -1},
+        {960301, 50715, ORV_OK, 960115},       {110, 50715, ORV_OK, 990715},
+        {961301, 50715, ORV_BAD_DATES, -1},    {960301, 50732, ORV_BAD_DATES, -1},
+        {950229, 50715, ORV_BAD_DATES, -1},    {-960301, 50715, ORV_BAD_DATES, -1},
+        {656320301, 50715, ORV_BAD_DATES, -1},
     };
     for (const auto& c : cases) {
         std::int32_t result = -1;

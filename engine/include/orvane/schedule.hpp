@@ -33,5 +33,7 @@ double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c);
 
 // A date the engine can work with: a real calendar day, year 0..199.
 bool IsValidDate(DateRec d);
+// The same for a packed date, whose year must not wrap the 16-bit field.
+bool IsPackedDate(PackedDate p);
 
 } // namespace orvane
