@@ -3,6 +3,7 @@
 # SECONDS (default 60) on a copy of its seed corpus, all at once. Prints the
 # executions per target; exits non-zero when any target finds a failure.
 # Usage: tools/fuzz.sh [SECONDS] [TARGET...]   (TARGET: fuzz_parse_date, ...)
+# ORVANE_FUZZ_SEED=N makes the runs repeatable (CI uses it).
 # Findings are kept in build-fuzz/fuzz-runs/<target>/ (crash-*, timeout-*).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +39,8 @@ for t in "${targets[@]}"; do
   # input (Qt's caches make that check cost more than the run itself).
   flags=(-timeout=2)
   [ "$t" = fuzz_window ] && flags=(-timeout=10 -detect_leaks=0)
+  # ORVANE_FUZZ_SEED fixes the mutation sequence, so that a run is repeatable.
+  [ -n "${ORVANE_FUZZ_SEED:-}" ] && flags+=(-seed="$ORVANE_FUZZ_SEED")
   "$dir/fuzz/$t" -max_total_time="$seconds" "${flags[@]}" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" \
     >"$work/log" 2>&1 &
