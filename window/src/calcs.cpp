@@ -80,6 +80,7 @@ void Orvwin::DispatchCalc() {
         else if (key == KeyP)
             CalcNotePrice();
     }
+    emit form.StateChanged();
 }
 
 // The engine says why it could not work with the entries; nothing on the

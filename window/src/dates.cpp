@@ -184,6 +184,7 @@ void Orvwin::PickInto(Field f) {
         CommitMaturityDate();
     else
         CommitCallDate();
+    emit form.StateChanged();
 }
 
 void Orvwin::fSettDateDblClick() {

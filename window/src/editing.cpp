@@ -157,6 +157,7 @@ void Orvwin::FieldExit(Field f) {
     // A refused entry, or a command key, leaves the focus in the field.
     if (!HasFocus(Edit(f)))
         SetFieldColors(Edit(f), NormalTextColor, NormalBackColor);
+    emit form.StateChanged();
 }
 
 void Orvwin::FieldKeyPress(Field f, int& key) {

@@ -71,6 +71,7 @@ void Orvwin::ApplyMode() {
     // the field that has the focus must give back that field's own entry.
     if (const auto f = FocusedField())
         TakeSnapshot(*f);
+    emit form.StateChanged();
 }
 
 void Orvwin::SetBondLayout() {

@@ -1,5 +1,6 @@
 // The calculator window: its creation, the wiring of every control to its
 // handler, the first activation, and About, Help and Exit.
+#include "analysis_window.h"
 #include "orvwin_p.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 namespace orvane {
 
@@ -88,9 +90,22 @@ TOrvMain::TOrvMain(WindowServices services, QWidget* parent) : QWidget(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     unit_ = std::make_unique<Orvwin>(*this, services);
+    // A window shortcut: F2 is taken before any field sees the key.
+    auto* analysisKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    analysisKey->setContext(Qt::WindowShortcut);
+    connect(analysisKey, &QShortcut::activated, this, &TOrvMain::AnalysisRequested);
 }
 
-TOrvMain::~TOrvMain() = default;
+// The Analysis window reads the state: it goes before the state does.
+TOrvMain::~TOrvMain() {
+    delete analysis_;
+}
+
+void TOrvMain::AnalysisRequested() {
+    if (!analysis_)
+        analysis_ = new TAnalysis(*this);
+    analysis_->Open();
+}
 
 const CalcState& TOrvMain::State() const {
     return unit_->st;

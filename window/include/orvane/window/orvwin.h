@@ -2,6 +2,7 @@
 
 #include "orvane/window/services.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace orvane {
 
 struct CalcState;
 class Orvwin;
+class TAnalysis;
 
 // What the window asks of the world around it.
 struct WindowServices {
@@ -28,12 +30,22 @@ public:
     // The calculator state behind the fields, read-only (for tests and tools).
     const CalcState& State() const;
 
+public slots:
+    // F2 anywhere in the window, or the help's link: the Analysis window
+    // opens beside this one, or comes to the front.
+    void AnalysisRequested();
+
+signals:
+    // After every calculation, committed entry and mode change.
+    void StateChanged();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     std::unique_ptr<Orvwin> unit_;
+    QPointer<TAnalysis> analysis_; // made on first request, owned by this window
 };
 
 } // namespace orvane

@@ -1,0 +1,155 @@
+// The Analysis window's figures for bills and notes, and the trade ticket
+// that bonds and notes share.
+#include "analysis_text.h"
+#include "analysis_window.h"
+#include "orvane/securities.hpp"
+#include "orvane/window/calc_state.h"
+
+#include <QLabel>
+
+namespace orvane {
+
+TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
+    QStringList parts;
+    if (st.MaturitySet)
+        parts << "maturity " + ShownDate(st.MaturityDate);
+    parts << "settlement " + ShownDate(st.SettleDate);
+    security_->setText(ModeName(4) + ": " + parts.join(", "));
+    QStringList missing;
+    if (!st.MaturitySet)
+        missing << "the maturity date";
+    if (!st.PriceSet && !st.YieldSet && !st.YldToCallSet)
+        missing << "a price, a yield or a discount rate";
+    if (!missing.isEmpty()) {
+        Needs("Still needed on the main window: " + Listed(missing) + ".");
+        return {};
+    }
+    const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate);
+    double price = st.Price;
+    Status result = Status::Ok;
+    QString from = "the main window's price";
+    if (!st.PriceSet) {
+        // The price as the main window's price calculation finds it: from the
+        // yield before the discount rate (YieldToCall holds the rate here).
+        double rate = st.YieldSet ? 0 : st.YieldToCall, yield = st.YieldSet ? st.Yield : 0;
+        price = 0;
+        result = BillCalc(engine_, settle, maturity, 100, 'P', st.BondClass, rate, yield, price);
+        from = st.YieldSet ? "the price that the main window's yield gives"
+                           : "the price that the main window's discount rate gives";
+    }
+    BillFigures f;
+    if (result == Status::Ok)
+        result = BillYields(engine_, settle, maturity, price, f);
+    if (result == Status::BadDates) {
+        Needs(StatusWords(result, "maturity date"));
+        return {};
+    }
+    BillSection& s = bill_;
+    const bool ok = result == Status::Ok;
+    s.price->setText(ok ? FigureText(price, 7) : QString());
+    s.days->setText(ok ? FigureText(f.Days, 0) : QString());
+    s.discountRate->setText(ok ? PercentText(f.DiscountRate, 3) : QString());
+    s.yield->setText(ok ? PercentText(f.Yield, 6) : QString());
+    s.equivalent->setText(ok ? PercentText(f.EquivalentYield, 6) : QString());
+    s.note->setText(ok ? "From " + from +
+                             ". The bond-equivalent yield counts a 365-day year: simple interest "
+                             "up to 182 days, beyond them the first half-year compounded, as "
+                             "Treasury quotes do."
+                       : StatusWords(result, "maturity date"));
+    return {.bill = true};
+}
+
+TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
+    QStringList parts;
+    if (st.CouponSet)
+        parts << "rate " + PercentText(st.Coupon, 3);
+    if (st.CallDateSet)
+        parts << "issue " + ShownDate(st.CallDate);
+    if (st.MaturitySet)
+        parts << "maturity " + ShownDate(st.MaturityDate);
+    parts << "settlement " + ShownDate(st.SettleDate);
+    security_->setText(ModeName(mode) + ": " + parts.join(", "));
+    QStringList missing;
+    if (!st.CouponSet)
+        missing << "the rate";
+    if (!st.MaturitySet)
+        missing << "the maturity date";
+    if (!st.CallDateSet)
+        missing << "the issue date";
+    if (!st.YieldSet && !st.PriceSet)
+        missing << "a yield or a price";
+    if (!missing.isEmpty()) {
+        Needs("Still needed on the main window: " + Listed(missing) + ".");
+        return {};
+    }
+    // CallDate holds the issue date in the note modes.
+    const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate),
+                     issue = PackDate(st.CallDate);
+    double price = st.Price;
+    Status result = Status::Ok;
+    if (!st.PriceSet) {
+        double yield = st.Yield, accrued = 0;
+        price = 0;
+        result = NoteCalc(engine_, settle, st.Coupon, maturity, issue, 'P', st.BondClass, price,
+                          yield, accrued);
+    }
+    NoteFigures f;
+    if (result == Status::Ok)
+        result =
+            NoteTicket(engine_, settle, st.Coupon, maturity, issue, st.BondClass, price, face_, f);
+    if (result == Status::BadDates) {
+        Needs(StatusWords(result, "maturity date"));
+        return {};
+    }
+    NoteSection& s = note_;
+    const bool ok = result == Status::Ok;
+    const QString basis = QString::fromUtf8(DayCountName(f.Basis).data(),
+                                            static_cast<qsizetype>(DayCountName(f.Basis).size()));
+    auto days = [ok](double d) { return ok ? FigureText(d, 0) + " days" : QString(); };
+    s.basis->setText(ok ? basis + ", " + FigureText(f.YearDays, 0) + "-day year" : QString());
+    s.settleToMaturity->setText(days(f.SettleToMaturity));
+    s.issueToMaturity->setText(days(f.IssueToMaturity));
+    s.issueToSettle->setText(days(f.IssueToSettle));
+    s.yield->setText(ok ? PercentText(f.Yield, 3) : QString());
+    s.accrued->setText(ok ? "$" + FigureText(f.Accrued, 2) : QString());
+    s.note->setText(
+        ok ? QString("At the price %1%2. The note repays 100 plus its interest from "
+                     "issue to maturity.")
+                 .arg(FigureText(price, 3))
+                 .arg(st.PriceSet ? " of the main window" : ", which the main window's yield gives")
+           : StatusWords(result, "maturity date"));
+    TicketFigures ticket{security_->text(), ShownDate(st.SettleDate), FigureText(price, 3), result,
+                         f.Amounts};
+    if (!st.PriceSet && result != Status::Ok)
+        ticket.price.clear();
+    FillTicket(ticket);
+    return {.ticket = true, .note = true};
+}
+
+void TAnalysis::FillTicket(const TicketFigures& t) {
+    TicketSection& s = ticket_;
+    ticketText_.clear();
+    QLabel* const amounts[] = {s.principal, s.accrued, s.total};
+    s.price->setText(t.price);
+    if (t.price.isEmpty() || t.result != Status::Ok) {
+        for (QLabel* l : amounts)
+            l->clear();
+        s.note->setText(t.price.isEmpty() ? "The ticket needs a price on the main window."
+                                          : StatusWords(t.result, "maturity date"));
+        return;
+    }
+    s.principal->setText(MoneyText(t.amounts.Principal));
+    s.accrued->setText(MoneyText(t.amounts.Accrued));
+    s.total->setText(MoneyText(t.amounts.Total));
+    s.note->setText("Accrued interest on the whole face, rounded once to the cent.");
+    auto line = [](const QString& caption, const QString& value) {
+        return caption.leftJustified(18, ' ') + value.rightJustified(16, ' ') + '\n';
+    };
+    ticketText_ = "Trade ticket\n" + t.security + '\n' + line("Settlement date", t.settlement) +
+                  line("Price", t.price) + line("Face amount", MoneyText(t.amounts.Face)) +
+                  line("Principal", s.principal->text()) +
+                  line("Accrued interest", s.accrued->text()) +
+                  line("Total amount", s.total->text());
+}
+
+} // namespace orvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "orvane/calendar.hpp"
+#include "orvane/status.hpp"
+
+#include <QString>
+#include <QStringList>
+
+// How the Analysis window writes its figures: the main window's number text
+// without its padding, money grouped in thousands, dates as the fields show
+// them, and the engine's refusals in plain words.
+namespace orvane {
+
+// NumberText(x, decimals) without the blanks; "too large to show" when the
+// text would be cut.
+QString FigureText(double x, int decimals);
+QString PercentText(double x, int decimals); // with "%"
+// Dollars and cents with thousands separators: 1,043,312.22.
+QString MoneyText(double x);
+// m/d/yy: DateToText without its blanks.
+QString ShownDate(DateRec d);
+QString ShownDate(PackedDate d);
+
+// Why a whole figure could not be had; `redemption` names the date the
+// settlement must come before.
+QString StatusWords(Status s, const QString& redemption);
+// The same, short, for one row of the call schedule.
+QString RowStatusWords(Status s);
+
+// The name of a calculation mode, as fMode lists it.
+QString ModeName(int mode);
+
+// "a", "a and b", "a, b and c".
+QString Listed(const QStringList& items);
+
+} // namespace orvane

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "orvane/analysis.hpp"
+#include "orvane/schedule.hpp"
+
+#include <QWidget>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The Analysis window: beside the main window, it shows what a desk reaches
+// for a second tool for (yield to worst over a call schedule, risk from the
+// cash flows, the money of the trade, the workings behind a price) for the
+// security on the main window. It reads the main window's state and never
+// writes it; every figure comes from the engine.
+namespace orvane {
+
+struct CalcState;
+class TOrvMain;
+
+class TAnalysis : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnalysis(TOrvMain& owner);
+
+    // Shows the window beside its owner the first time, brings it to the
+    // front after that; the focus stays where it was.
+    void Open();
+
+private:
+    struct CallSection {
+        QGroupBox* box;
+        QLabel* inputs;
+        QTableWidget* table;
+        QLineEdit *date, *price;
+        QPushButton *add, *remove;
+        QLabel *note, *yieldToWorst, *priceToWorst;
+    };
+    struct RiskSection {
+        QGroupBox* box;
+        QLabel *maturityHead, *worstHead;
+        QLabel* cells[5][2]; // Macaulay, modified, convexity, DV01, closed form; maturity, worst
+        QLabel* note;
+    };
+    struct TicketSection {
+        QGroupBox* box;
+        QLineEdit* face;
+        QLabel *price, *principal, *accrued, *total, *note;
+        QPushButton* copy;
+    };
+    struct WorkingsSection {
+        QGroupBox* box;
+        QLabel *solved, *prevCoupon, *nextCoupon, *accruedDays, *accrual, *periods, *formula,
+            *rounding, *note;
+    };
+    struct DeMinimisSection {
+        QGroupBox* box;
+        QLabel *threshold, *rule, *flag;
+    };
+    struct BillSection {
+        QGroupBox* box;
+        QLabel *price, *days, *discountRate, *yield, *equivalent, *note;
+    };
+    struct NoteSection {
+        QGroupBox* box;
+        QLabel *basis, *settleToMaturity, *issueToMaturity, *issueToSettle, *yield, *accrued, *note;
+    };
+    // Which sections the security on the main window gets.
+    struct Shown {
+        bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
+             bill = false, note = false;
+    };
+    // Every date of the call schedule, the maturity last, from one given figure.
+    struct WorstRows {
+        bool asked = false; // the main window has the price (or yield) it starts from
+        Status result = Status::Ok;
+        std::vector<ToDateRow> rows;
+        int worst = -1;
+    };
+    // The ticket's money, and what the clipboard gets.
+    struct TicketFigures {
+        QString security, settlement, price;
+        Status result = Status::Ok;
+        Ticket amounts;
+    };
+
+    // Events.
+    void MainStateChanged();
+    void AddCallClick();
+    void RemoveCallClick();
+    void CallSelectionChanged();
+    void FaceEditingFinished();
+    void CopyTicketClick();
+
+    // The window's make-up (analysis_window.cpp).
+    void BuildCallSection();
+    void BuildRiskSection();
+    void BuildTicketSection();
+    void BuildWorkingsSection();
+    void BuildDeMinimisSection();
+    void BuildBillSection();
+    void BuildNoteSection();
+
+    // The figures (analysis_bond.cpp, analysis_money.cpp).
+    void Refresh();
+    Shown FillBond(const CalcState& st, int mode);
+    void FillCalls(const CalcState& st, std::span<const CallRow> calls, const WorstRows& byYield,
+                   const WorstRows& byPrice);
+    void FillRisk(const CalcState& st, const BondTerms& b, const WorstRows& byPrice);
+    bool FillWorkings(const CalcState& st, const BondTerms& b, double& price);
+    void FillDeMinimis(const BondTerms& b, bool priced, double price, int decimals);
+    Shown FillBill(const CalcState& st);
+    Shown FillNote(const CalcState& st, int mode);
+    void FillTicket(const TicketFigures& t);
+    void Needs(const QString& line);
+
+    TOrvMain& owner_;
+    EngineState engine_; // the Analysis window's own working record, never the main window's
+    std::vector<CallRow> added_; // call rows added here, for this session
+    int firstAdded_ = 0;         // the table row of added_[0]
+    double face_ = kTicketFace;
+    QString ticketText_;
+    bool placed_ = false;
+
+    QLabel *security_, *needs_;
+    CallSection calls_{};
+    RiskSection risk_{};
+    TicketSection ticket_{};
+    WorkingsSection workings_{};
+    DeMinimisSection deMinimis_{};
+    BillSection bill_{};
+    NoteSection note_{};
+};
+
+} // namespace orvane
