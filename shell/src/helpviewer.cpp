@@ -89,7 +89,11 @@ void THelpViewer::ShowMissing(const QStringList& looked) {
 
 void THelpViewer::AnchorClicked(const QUrl& url) {
     // Only a jump to an anchor of this document is followed.
-    if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment())
+    if (!url.scheme().isEmpty() || !url.path().isEmpty() || !url.hasFragment())
+        return;
+    if (url.fragment() == QLatin1String(kAnalysisAnchor))
+        emit AnalysisLinkClicked();
+    else
         browser_->scrollToAnchor(url.fragment());
 }
 

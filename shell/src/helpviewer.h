@@ -8,8 +8,9 @@ class QPushButton;
 
 // The program's own help viewer: a window owned by the main window that shows
 // the help document Orvane.html. It follows only links to anchors within the
-// document; it opens no other file, no outside program and nothing on the
-// network.
+// document, and the one link that asks for the Analysis window, which it
+// reports and the program answers; it opens no other file, no outside
+// program and nothing on the network.
 namespace orvane {
 
 // A text browser that loads nothing by itself: no images, style sheets or
@@ -25,6 +26,8 @@ class THelpViewer : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kHelpFileName = "Orvane.html";
+    // The link "#open-analysis" names no topic: it asks for the Analysis window.
+    static constexpr const char* kAnalysisAnchor = "open-analysis";
 
     explicit THelpViewer(QWidget* owner);
 
@@ -38,6 +41,9 @@ public:
     void Open(const QString& file = QString());
 
     THelpBrowser* Browser() const { return browser_; }
+
+signals:
+    void AnalysisLinkClicked();
 
 private:
     void AnchorClicked(const QUrl& url);

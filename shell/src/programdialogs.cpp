@@ -5,6 +5,8 @@
 #include "pickdate.h"
 #include "splash.h"
 
+#include <orvane/window/orvwin.h>
+
 namespace orvane {
 
 void TProgramDialogs::Attach(QWidget* mainWindow, TAboutBox* about, TBrDateForm* datePicker,
@@ -26,8 +28,12 @@ void TProgramDialogs::ShowAbout() {
 }
 
 void TProgramDialogs::ShowHelp() {
-    if (!help_)
+    if (!help_) {
         help_ = new THelpViewer(main_); // owned, and closed, by the main window
+        if (auto* orvMain = qobject_cast<TOrvMain*>(main_))
+            QObject::connect(help_, &THelpViewer::AnalysisLinkClicked, orvMain,
+                             &TOrvMain::AnalysisRequested);
+    }
     help_->Open();
 }
 

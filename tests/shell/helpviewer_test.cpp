@@ -1,5 +1,6 @@
 // The help viewer: non-modal, owned by the main window, local links only.
 #include "helpviewer.h"
+#include "program.h"
 #include "programdialogs.h"
 
 #include <QFile>
@@ -99,7 +100,9 @@ TEST(HelpViewer, FollowsOnlyLocalAnchors) {
 }
 
 // The help document itself: its contents lead to the topic "Operation" that the
-// splash screen names, and every jump within it lands on an anchor.
+// splash screen names, and every jump within it lands on an anchor; the one
+// link that is no jump, the request for the Analysis window, names no topic
+// and stands in the quick start.
 TEST(HelpDocument, ContentsAndAnchorsHold) {
     const QString html = ReadFile(QStringLiteral(ORVANE_BUILD_HELP));
     ASSERT_FALSE(html.isEmpty());
@@ -108,15 +111,25 @@ TEST(HelpDocument, ContentsAndAnchorsHold) {
     for (const auto& m : anchor.globalMatch(html))
         anchors.insert(m.captured(1));
     static const QRegularExpression link(R"re(href\s*=\s*"([^"]*)")re");
-    int jumps = 0;
+    int jumps = 0, requests = 0;
     for (const auto& m : link.globalMatch(html)) {
         const QString target = m.captured(1);
         ASSERT_TRUE(target.startsWith('#'))
             << "a link out of the document: " << target.toStdString();
+        if (target.mid(1) == QLatin1String(THelpViewer::kAnalysisAnchor)) {
+            ++requests;
+            continue;
+        }
         EXPECT_TRUE(anchors.contains(target.mid(1))) << "no anchor " << target.toStdString();
         ++jumps;
     }
     EXPECT_GT(jumps, 5);
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(anchors.contains(QLatin1String(THelpViewer::kAnalysisAnchor)));
+    EXPECT_TRUE(anchors.contains("analysis"));
+    const int request = html.indexOf(QStringLiteral("href=\"#open-analysis\""));
+    EXPECT_GT(request, html.indexOf(QStringLiteral("name=\"quickstart\"")));
+    EXPECT_LT(request, html.indexOf(QStringLiteral("name=\"operation\"")));
     EXPECT_TRUE(anchors.contains("operation"));
     const int contents = html.indexOf(QStringLiteral("href=\"#operation\""));
     EXPECT_GE(contents, 0);
@@ -138,6 +151,36 @@ TEST(HelpDocument, ClickingOperationGoesThere) {
     const QPoint at = browser->cursorRect(link).center() - QPoint(8, 0);
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
     EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+}
+
+// The quick start's link asks the program for the Analysis window: the main
+// window opens it; the help stays where it was.
+TEST(HelpDocument, QuickStartLinkOpensTheAnalysisWindow) {
+    TProgram program;
+    program.Dialogs().ShowHelp();
+    THelpViewer* viewer = program.Dialogs().HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->Open(QStringLiteral(ORVANE_BUILD_HELP)); // the test program has no help beside it
+    viewer->resize(660, 560);
+    QTest::qWait(0);
+    THelpBrowser* browser = viewer->Browser();
+    QTextCursor link = browser->document()->find(QStringLiteral("open the Analysis window"));
+    ASSERT_FALSE(link.isNull());
+    ASSERT_EQ(link.charFormat().anchorHref(), "#open-analysis");
+    browser->setTextCursor(link);
+    browser->ensureCursorVisible();
+    const int at = browser->verticalScrollBar()->value();
+    EXPECT_EQ(program.OrvMain().findChild<QWidget*>("Analysis"), nullptr);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                      browser->cursorRect(link).center() - QPoint(8, 0));
+    QWidget* analysis = program.OrvMain().findChild<QWidget*>("Analysis");
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_TRUE(analysis->isWindow());
+    EXPECT_EQ(browser->verticalScrollBar()->value(), at);
+    // Asked again, the one window comes to the front.
+    emit browser->anchorClicked(QUrl(QStringLiteral("#open-analysis")));
+    EXPECT_EQ(program.OrvMain().findChildren<QWidget*>("Analysis").size(), 1);
 }
 
 } // namespace
