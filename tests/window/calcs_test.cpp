@@ -488,5 +488,27 @@ TEST_F(CalcTest, ResultColourUntilRestored) {
     }
 }
 
+// A result below zero is refused: no field would take it back as an entry.
+TEST_F(CalcTest, ResultsBelowZeroAreRefused) {
+    const QString below = "The result comes out below zero. Please check the entries.";
+    Start();
+    for (const Input& in : std::vector<Input>{
+             {"fCoupon", "8{Tab}"}, {"fMatDate", "7/15/96{Tab}"}, {"fSettDate", "3/1/96{Tab}"}})
+        Into(in.first, in.second);
+    ExpectWarning(below);
+    Into("fPrice", "105^Y");
+    EXPECT_EQ(Text("fYield"), "");
+    EXPECT_FALSE(St().YieldSet);
+
+    ChooseMode(4);
+    Into("fMatDate", "5/30/96{Tab}");
+    Into("fSettDate", "3/1/96{Tab}");
+    ExpectWarning(below);
+    Into("fPrice", "101^D");
+    EXPECT_EQ(Text("fYldToCall"), "");
+    EXPECT_FALSE(St().YldToCallSet);
+    EXPECT_EQ(Text("fPrice"), Pct("101.0000000"));
+}
+
 } // namespace
 } // namespace orvane::test

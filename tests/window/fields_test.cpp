@@ -366,5 +366,39 @@ TEST_F(FieldTest, DatePicker) {
     QLocale::setDefault(saved);
 }
 
+// Sequences the window fuzzer found. A field never shows what its own commit
+// would refuse while its input counts as entered, and no field shows another's text.
+TEST_F(FieldTest, FoundByFuzzing) {
+    const QString badDate = "INVALID Date FORMAT - PLEASE RE-ENTER!";
+    Start();
+    // Alt with a letter that is no mnemonic types nothing.
+    Click("fCoupon");
+    AltKey('v');
+    EXPECT_EQ(Text("fCoupon"), "");
+
+    // A click on another field while the one being left refuses its entry:
+    // the refused field keeps its own text, not the clicked field's.
+    Into("fCoupon", "8{Tab}");
+    Into("fSettDate", "6");
+    Click("fSettDate");
+    ExpectWarning(badDate);
+    ExpectWarning(badDate);
+    Click("fCoupon");
+    EXPECT_EQ(Text("fSettDate"), "6");
+    EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
+    Keys("3/1/96{Tab}");
+
+    // A click snapshot of half-typed text, restored by a refused commit, is
+    // no maturity.
+    Into("fMatDate", "7/15/05{Tab}");
+    ASSERT_TRUE(St().MaturitySet);
+    Into("fMatDate", "7");
+    Click("fMatDate");
+    ExpectWarning(badDate);
+    Keys("{Tab}");
+    EXPECT_EQ(Text("fMatDate"), "7");
+    EXPECT_FALSE(St().MaturitySet);
+}
+
 } // namespace
 } // namespace orvane::test

@@ -159,16 +159,41 @@ struct CopiedInput {
 
 } // namespace
 
+// A figure below zero (a yield for a price above all the bond still pays, a
+// bill bought above its face) is shown by no field: none would take it back
+// as an entry.
+bool Orvwin::NotBelowZero(std::initializer_list<double> shown) {
+    for (const double v : shown)
+        if (v < 0) {
+            services.boxes.Warning("The result comes out below zero. Please check the entries.");
+            return false;
+        }
+    return true;
+}
+
+// The engine works on copies; the state takes them only when it succeeds.
+bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
+                      const char* redemptionName, double& yield, double& price) {
+    st.SettlePacked = PackDate(st.SettleDate);
+    st.AccrualPacked = PackDate(st.AccrualDate);
+    double y = yield, p = price, cy = st.CurrentYield, ai = st.AccruedInterest, d = st.Duration;
+    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, redemption, redemptionValue,
+                              st.AccrualPacked, solve, st.BondClass, y, p, cy, ai, d);
+    if (!EngineOk(s, redemptionName, solve == 'P') || !NotBelowZero({solve == 'P' ? p : y}))
+        return false;
+    yield = y;
+    price = p;
+    st.CurrentYield = cy;
+    st.AccruedInterest = ai;
+    st.Duration = d;
+    return true;
+}
+
 // To maturity: redemption at 100, the accrual date of the maturity schedule.
 bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
-    st.SettlePacked = PackDate(st.SettleDate);
     st.MaturityPacked = PackDate(st.MaturityDate);
-    st.AccrualPacked = PackDate(st.AccrualDate);
     constexpr double Par = 100;
-    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, Par,
-                              st.AccrualPacked, solve, st.BondClass, yield, price, st.CurrentYield,
-                              st.AccruedInterest, st.Duration);
-    if (!EngineOk(s, "maturity date", solve == 'P'))
+    if (!BondInto(solve, st.MaturityPacked, Par, "maturity date", yield, price))
         return false;
     st.RedemptionValue = Par;
     return true;
@@ -176,12 +201,8 @@ bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
 
 // To the call date (as the accrual derivation packed it), redeemed at the call price.
 bool Orvwin::BondFromCall(char solve) {
-    st.SettlePacked = PackDate(st.SettleDate);
-    st.AccrualPacked = PackDate(st.AccrualDate);
-    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, st.CallPacked, st.CallPrice,
-                              st.AccrualPacked, solve, st.BondClass, st.YieldToCall, st.PriceToCall,
-                              st.CurrentYield, st.AccruedInterest, st.Duration);
-    return EngineOk(s, "call date", solve == 'P');
+    return BondInto(solve, st.CallPacked, st.CallPrice, "call date", st.YieldToCall,
+                    st.PriceToCall);
 }
 
 bool Orvwin::CalcBondPrice() {
@@ -284,7 +305,7 @@ bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRa
     constexpr double Face = 100;
     const Status s = BillCalc(engine, st.SettlePacked, st.MaturityPacked, Face, solve, st.BondClass,
                               rate, yield, price);
-    if (!EngineOk(s, "maturity date", solve == 'P'))
+    if (!EngineOk(s, "maturity date", solve == 'P') || !NotBelowZero({rate, yield, price}))
         return false;
     st.YieldToCall = rate;
     st.Yield = yield;
@@ -340,10 +361,15 @@ bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
     st.MaturityPacked = PackDate(st.MaturityDate);
     st.SettlePacked = PackDate(st.SettleDate);
     st.CallPacked = PackDate(st.CallDate);
+    double price = st.Price, yield = st.Yield, accrued = st.AccruedInterest;
     const Status s = NoteCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
-                              solve, st.BondClass, st.Price, st.Yield, st.AccruedInterest);
-    if (!EngineOk(s, "maturity date", solve == 'P'))
+                              solve, st.BondClass, price, yield, accrued);
+    if (!EngineOk(s, "maturity date", solve == 'P') ||
+        !NotBelowZero({solve == 'P' ? price : yield}))
         return false;
+    st.Price = price;
+    st.Yield = yield;
+    st.AccruedInterest = accrued;
     ShowResult(result, solve == 'P' ? st.Price : st.Yield, 3, true);
     c.fAccruedIntDisplay->setText(Dollars(st.AccruedInterest));
     return true;

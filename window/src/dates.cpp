@@ -27,6 +27,14 @@ void Orvwin::RejectDate(Field f) {
     Edit(f).setFocus(Qt::OtherFocusReason);
 }
 
+// Whether a field's text reads as a date, asking nobody.
+bool Orvwin::TextIsDate(const EntryEdit& field) const {
+    std::string work = field.text().left(15).toStdString();
+    TrimLeadingBlanks(work);
+    DateRec date;
+    return ParseDate(work, date, nullptr) == 0;
+}
+
 void Orvwin::DeriveAccrualDate(Field redemption) {
     PackedDate r = 0;
     if (redemption == Field::MatDate)
@@ -73,9 +81,11 @@ void Orvwin::CommitMaturityDate() {
     if (!c.fMatDate->text().isEmpty()) {
         DeriveAccrualDate(Field::MatDate);
         ShowAccrualDate();
-    } else {
-        st.MaturitySet = false;
     }
+    // A snapshot taken by a click into the field holds the text as typed then;
+    // restored, text that is no date does not count as a maturity.
+    if (c.fMatDate->text().isEmpty() || !TextIsDate(*c.fMatDate))
+        st.MaturitySet = false;
     st.FreshEntry = true;
 }
 
@@ -97,9 +107,9 @@ void Orvwin::CommitCallDate() {
         // settlement re-derives the accrual date from.
         if (!st.MaturitySet)
             st.RedemptionKind = 'C';
-    } else {
-        st.CallDateSet = false;
     }
+    if (c.fCallDate->text().isEmpty() || !TextIsDate(*c.fCallDate))
+        st.CallDateSet = false;
     st.FreshEntry = true;
 }
 

@@ -66,7 +66,12 @@ void Orvwin::FieldClick(Field f) {
     // The accrual date holder is never shown; it answers only in class M.
     if (f == Field::IADate && st.BondClass != 'M')
         return;
-    TakeSnapshot(f);
+    // A field that does not have the focus takes its snapshot when entered.
+    // Taking it here as well would be wrong when the field being left refuses
+    // its entry and keeps the focus: the snapshot would belong to this field
+    // while the refused one restores from it.
+    if (HasFocus(Edit(f)))
+        TakeSnapshot(f);
     Edit(f).setFocus(Qt::MouseFocusReason);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "design.h"
 #include "orvane/schedule.hpp"
 #include "orvane/status.hpp"
@@ -131,7 +133,11 @@ private:
     bool ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnings);
     void AcceptDate(EntryEdit& field, DateRec date);
     void RejectDate(Field f);
+    bool TextIsDate(const EntryEdit& field) const;
     void PickInto(Field f);
+    bool NotBelowZero(std::initializer_list<double> shown);
+    bool BondInto(char solve, PackedDate redemption, double redemptionValue,
+                  const char* redemptionName, double& yield, double& price);
     bool BondFromMaturity(char solve, double& yield, double& price);
     bool BondFromCall(char solve);
     bool BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate, EntryEdit& result);

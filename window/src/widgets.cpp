@@ -99,6 +99,12 @@ void EntryEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void EntryEdit::keyPressEvent(QKeyEvent* e) {
     int key = CharacterCode(*e);
+    if (key < 0 && (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+        // Alt+letter is a mnemonic or nothing: the line edit must not take
+        // its letter past the key filter.
+        e->ignore();
+        return;
+    }
     if (key < 0) {
         QLineEdit::keyPressEvent(e);
         return;
