@@ -65,7 +65,7 @@ QString RowStatusWords(Status s) {
     case Status::Ok:
         break;
     case Status::BadDates:
-        return QStringLiteral("not between settlement and maturity");
+        return QStringLiteral("passed or after maturity");
     case Status::BadPrice:
         return QStringLiteral("price of zero or less");
     case Status::NoYield:
