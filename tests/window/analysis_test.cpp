@@ -30,7 +30,25 @@ protected:
         Into("fCallDate", "7/15/01{Tab}");
         Into("fCallPx", "102{Tab}");
     }
-    void PressF2() { QTest::keyClick(Focused() ? Focused() : &Win(), Qt::Key_F2); }
+    // F2 where the user is. The Analysis window asks not to take the
+    // activation, but some platforms (the offscreen one) give it anyway; the
+    // user then comes back to the main window.
+    void PressF2() {
+        QTest::keyClick(Focused() ? Focused() : &Win(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        BackToMain();
+    }
+    // (Qt counts the main window's QWindow active while its transient child is.)
+    void BackToMain() {
+        Win().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Win(); }));
+    }
+    // Typing into the main window after working in the Analysis window starts
+    // with a return to it.
+    void Into(const char* field, const QString& keys) {
+        BackToMain();
+        WindowTest::Into(field, keys);
+    }
     QWidget* Analysis() { return Win().findChild<QWidget*>("Analysis"); }
     template <class T> T* In(const char* name) {
         T* w = Analysis() ? Analysis()->findChild<T*>(name) : nullptr;
@@ -91,8 +109,13 @@ TEST_F(AnalysisTest, F2OpensItWithoutCalculatingOrChangingAField) {
     EnterBond();
     Into("fYield", "7.5"); // typed, not committed
     const MainView before = Main();
-    PressF2();
+    QTest::keyClick(Focused(), Qt::Key_F2);
     ASSERT_TRUE(Analysis());
+    EXPECT_EQ(Main(), before);
+    // Should the platform activate the new window, going there and back
+    // commits nothing either.
+    QCoreApplication::processEvents();
+    BackToMain();
     EXPECT_TRUE(Analysis()->isVisible());
     EXPECT_TRUE(Analysis()->isWindow());
     EXPECT_EQ(Analysis()->parentWidget(), &Win());
@@ -461,9 +484,7 @@ TEST_F(AnalysisTest, ScreenshotBesideTheMainWindow) {
     Into("fYield", "7.5^P");
     PressF2();
     AddCall("7/15/99", "101");
-    // Back to the main window, as after typing there again.
-    Win().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Win()));
+    BackToMain();
     EXPECT_EQ(FocusedName(), QString("fYield"));
     // The grown table has the window laid out again once the posted layout requests run.
     EXPECT_TRUE(QTest::qWaitFor([this] {

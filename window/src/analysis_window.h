@@ -96,7 +96,7 @@ private:
     void FaceEditingFinished();
     void CopyTicketClick();
 
-    // The window's make-up (analysis_window.cpp).
+    // The window's make-up (analysis_design.cpp).
     void BuildCallSection();
     void BuildRiskSection();
     void BuildTicketSection();
@@ -105,7 +105,7 @@ private:
     void BuildBillSection();
     void BuildNoteSection();
 
-    // The figures (analysis_bond.cpp, analysis_money.cpp).
+    // The figures (analysis_bond.cpp, analysis_money.cpp; Refresh in analysis_window.cpp).
     void Refresh();
     Shown FillBond(const CalcState& st, int mode);
     void FillCalls(const CalcState& st, std::span<const CallRow> calls, const WorstRows& byYield,

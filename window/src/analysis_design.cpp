@@ -1,0 +1,325 @@
+// The Analysis window's make-up: two columns of sections in the main
+// window's colours, each figure lime on black like its displays.
+#include "analysis_text.h"
+#include "analysis_window.h"
+#include "design.h"
+#include "orvane/window/orvwin.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+constexpr int LeftWidth = 500, RightWidth = 340, FigureWidth = 104;
+
+QFont Arial(int pixels, bool bold) {
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A figure as the main window's displays show one: lime on black.
+QLabel* Figure(QWidget* parent, const char* name, int width = FigureWidth) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(Arial(12, false));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, NormalBackColor);
+    p.setColor(QPalette::WindowText, NormalTextColor);
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMargin(3);
+    l->setFixedSize(width, 20);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(Arial(12, false));
+    return l;
+}
+
+// A line of words that wraps within its section.
+QLabel* Line(QWidget* parent, const char* name, int width) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(Arial(12, false));
+    l->setWordWrap(true);
+    l->setFixedWidth(width);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QGroupBox* Section(QWidget* parent, const char* name, const QString& title, int width) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setFont(Arial(13, true));
+    box->setFixedWidth(width);
+    return box;
+}
+
+// Caption on the left, figure on the right, one row of `grid`.
+QLabel* Row(QGridLayout* grid, const QString& caption, const char* name, int width = FigureWidth) {
+    const int row = grid->rowCount();
+    QWidget* parent = grid->parentWidget();
+    grid->addWidget(Caption(parent, caption), row, 0);
+    QLabel* figure = Figure(parent, name, width);
+    figure->setAccessibleName(caption);
+    grid->addWidget(figure, row, 1, Qt::AlignRight);
+    return figure;
+}
+
+QLineEdit* Entry(QWidget* parent, const char* name, const QString& hint, int width) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFont(Arial(12, false));
+    e->setPlaceholderText(hint);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(Arial(12, true));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owner) {
+    setObjectName("Analysis");
+    setWindowTitle("Orvane Analysis");
+    setWindowModality(Qt::NonModal);
+    // It follows the main window: typing there goes on while it opens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(silver);
+    setAutoFillBackground(true);
+    setFont(Arial(12, false));
+
+    security_ = new QLabel(this);
+    security_->setObjectName("AnalysisSecurity");
+    security_->setFont(Arial(13, true));
+    needs_ = Line(this, "AnalysisNeeds", LeftWidth + RightWidth);
+
+    BuildCallSection();
+    BuildRiskSection();
+    BuildBillSection();
+    BuildNoteSection();
+    BuildTicketSection();
+    BuildWorkingsSection();
+    BuildDeMinimisSection();
+
+    auto* left = new QVBoxLayout;
+    for (QGroupBox* box : {calls_.box, risk_.box, deMinimis_.box, bill_.box, note_.box})
+        left->addWidget(box);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    for (QGroupBox* box : {ticket_.box, workings_.box})
+        right->addWidget(box);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    root->addWidget(security_);
+    root->addWidget(needs_);
+    root->addLayout(columns);
+
+    connect(&owner, &TOrvMain::StateChanged, this, &TAnalysis::MainStateChanged);
+}
+
+void TAnalysis::BuildCallSection() {
+    CallSection& s = calls_;
+    s.box = Section(this, "AnalysisCallBox", "Call Schedule and Yield to Worst", LeftWidth);
+    auto* v = new QVBoxLayout(s.box);
+    s.inputs = Line(s.box, "AnalysisCallInputs", LeftWidth - 24);
+    v->addWidget(s.inputs);
+
+    s.table = new QTableWidget(0, 5, s.box);
+    s.table->setObjectName("AnalysisCalls");
+    s.table->setFont(Arial(12, false));
+    s.table->setHorizontalHeaderLabels(
+        {"Redemption", "Date", "Redeemed at", "Yield at Price", "Price at Yield"});
+    s.table->horizontalHeader()->setFont(Arial(12, true));
+    s.table->verticalHeader()->hide();
+    s.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    s.table->setSelectionMode(QAbstractItemView::SingleSelection);
+    s.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    s.table->verticalHeader()->setDefaultSectionSize(20);
+    const int widths[] = {92, 64, 84, 110, 110};
+    for (int c = 0; c < 5; ++c)
+        s.table->setColumnWidth(c, widths[c]);
+    s.table->horizontalHeader()->setStretchLastSection(true);
+    s.table->setFixedWidth(LeftWidth - 24);
+    s.table->setFocusPolicy(Qt::ClickFocus);
+    QPalette p = s.table->palette();
+    p.setColor(QPalette::Base, NormalBackColor);
+    p.setColor(QPalette::Text, NormalTextColor);
+    s.table->setPalette(p);
+    v->addWidget(s.table);
+
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(Caption(s.box, "Call"));
+    s.date = Entry(s.box, "AnalysisCallDate", "mm/dd/yy", 80);
+    s.price = Entry(s.box, "AnalysisCallPrice", "price", 70);
+    s.add = Button(s.box, "AnalysisAddCall", "&Add Call");
+    s.remove = Button(s.box, "AnalysisRemoveCall", "&Remove Call");
+    s.remove->setEnabled(false);
+    s.date->setAccessibleName("Call date to add");
+    s.price->setAccessibleName("Call price to add");
+    s.table->setAccessibleName("Call schedule");
+    edit->addWidget(s.date);
+    edit->addWidget(Caption(s.box, "at"));
+    edit->addWidget(s.price);
+    edit->addWidget(s.add);
+    edit->addWidget(s.remove);
+    edit->addStretch();
+    v->addLayout(edit);
+    QLabel* hint = Line(s.box, "AnalysisCallHint", LeftWidth - 24);
+    hint->setText("The first row is the main window's call date and call price, when both are "
+                  "entered. Rows added here last for this session.");
+    v->addWidget(hint);
+    s.note = Line(s.box, "AnalysisCallNote", LeftWidth - 24);
+    s.yieldToWorst = Line(s.box, "AnalysisYieldToWorst", LeftWidth - 24);
+    s.priceToWorst = Line(s.box, "AnalysisPriceToWorst", LeftWidth - 24);
+    for (QLabel* l : {s.yieldToWorst, s.priceToWorst})
+        l->setFont(Arial(12, true));
+    v->addWidget(s.note);
+    v->addWidget(s.yieldToWorst);
+    v->addWidget(s.priceToWorst);
+
+    connect(s.add, &QPushButton::clicked, this, &TAnalysis::AddCallClick);
+    connect(s.date, &QLineEdit::returnPressed, this, &TAnalysis::AddCallClick);
+    connect(s.price, &QLineEdit::returnPressed, this, &TAnalysis::AddCallClick);
+    connect(s.remove, &QPushButton::clicked, this, &TAnalysis::RemoveCallClick);
+    connect(s.table, &QTableWidget::itemSelectionChanged, this, &TAnalysis::CallSelectionChanged);
+}
+
+void TAnalysis::BuildRiskSection() {
+    RiskSection& s = risk_;
+    s.box = Section(this, "AnalysisRiskBox", "Risk", LeftWidth);
+    auto* grid = new QGridLayout(s.box);
+    s.maturityHead = Caption(s.box, QString());
+    s.worstHead = Caption(s.box, QString());
+    for (QLabel* head : {s.maturityHead, s.worstHead}) {
+        head->setFont(Arial(12, true));
+        head->setAlignment(Qt::AlignRight);
+    }
+    grid->addWidget(s.maturityHead, 0, 1);
+    grid->addWidget(s.worstHead, 0, 2);
+    const char* captions[] = {"Macaulay duration (years)", "Modified duration (years)", "Convexity",
+                              "DV01 per 1,000 of face", "Duration (Yrs.), closed form"};
+    const char* names[][2] = {{"AnalysisMacaulay", "AnalysisMacaulayWorst"},
+                              {"AnalysisModified", "AnalysisModifiedWorst"},
+                              {"AnalysisConvexity", "AnalysisConvexityWorst"},
+                              {"AnalysisDv01", "AnalysisDv01Worst"},
+                              {"AnalysisClosedForm", "AnalysisClosedFormWorst"}};
+    for (int r = 0; r < 5; ++r) {
+        grid->addWidget(Caption(s.box, captions[r]), r + 1, 0);
+        for (int c = 0; c < 2; ++c) {
+            s.cells[r][c] = Figure(s.box, names[r][c]);
+            s.cells[r][c]->setAccessibleName(QString(captions[r]) +
+                                             (c == 0 ? ", to maturity" : ", to worst"));
+            grid->addWidget(s.cells[r][c], r + 1, c + 1, Qt::AlignRight);
+        }
+    }
+    s.note = Line(s.box, "AnalysisRiskNote", LeftWidth - 24);
+    grid->addWidget(s.note, 6, 0, 1, 3);
+}
+
+void TAnalysis::BuildTicketSection() {
+    TicketSection& s = ticket_;
+    s.box = Section(this, "AnalysisTicketBox", "Trade Ticket", RightWidth);
+    auto* grid = new QGridLayout(s.box);
+    grid->addWidget(Caption(s.box, "Face amount"), 0, 0);
+    s.face = Entry(s.box, "AnalysisFace", QString(), 120);
+    s.face->setAccessibleName("Face amount");
+    s.face->setAlignment(Qt::AlignRight);
+    s.face->setText(MoneyText(face_));
+    grid->addWidget(s.face, 0, 1, Qt::AlignRight);
+    s.price = Row(grid, "Price", "AnalysisTicketPrice", 120);
+    s.principal = Row(grid, "Principal", "AnalysisPrincipal", 120);
+    s.accrued = Row(grid, "Accrued interest", "AnalysisTicketAccrued", 120);
+    s.total = Row(grid, "Total amount", "AnalysisTotal", 120);
+    s.copy = Button(s.box, "AnalysisCopyTicket", "&Copy Ticket");
+    grid->addWidget(s.copy, grid->rowCount(), 1, Qt::AlignRight);
+    s.note = Line(s.box, "AnalysisTicketNote", RightWidth - 24);
+    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
+    connect(s.face, &QLineEdit::editingFinished, this, &TAnalysis::FaceEditingFinished);
+    connect(s.copy, &QPushButton::clicked, this, &TAnalysis::CopyTicketClick);
+}
+
+void TAnalysis::BuildWorkingsSection() {
+    WorkingsSection& s = workings_;
+    s.box = Section(this, "AnalysisWorkingsBox", "Workings", RightWidth);
+    auto* grid = new QGridLayout(s.box);
+    s.solved = Line(s.box, "AnalysisSolved", RightWidth - 24);
+    grid->addWidget(s.solved, 0, 0, 1, 2);
+    constexpr int Wide = 190;
+    s.prevCoupon = Row(grid, "Previous coupon", "AnalysisPrevCoupon");
+    s.nextCoupon = Row(grid, "Next coupon", "AnalysisNextCoupon");
+    s.accruedDays = Row(grid, "Days in the period", "AnalysisAccruedDays", Wide);
+    s.accrual = Row(grid, "Accrued interest", "AnalysisAccrual", Wide);
+    s.periods = Row(grid, "Periods", "AnalysisPeriods");
+    s.formula = Row(grid, "Formula", "AnalysisFormula", Wide);
+    s.rounding = Row(grid, "Rounding", "AnalysisRounding", Wide);
+    s.note = Line(s.box, "AnalysisWorkingsNote", RightWidth - 24);
+    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
+}
+
+void TAnalysis::BuildDeMinimisSection() {
+    DeMinimisSection& s = deMinimis_;
+    s.box = Section(this, "AnalysisDeMinimisBox", "De Minimis", LeftWidth);
+    auto* grid = new QGridLayout(s.box);
+    s.threshold = Row(grid, "Threshold price", "AnalysisDeMinimis");
+    s.rule = Line(s.box, "AnalysisDeMinimisRule", LeftWidth - 24);
+    s.flag = Line(s.box, "AnalysisDeMinimisFlag", LeftWidth - 24);
+    s.flag->setFont(Arial(12, true));
+    grid->addWidget(s.rule, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(s.flag, grid->rowCount(), 0, 1, 2);
+}
+
+void TAnalysis::BuildBillSection() {
+    BillSection& s = bill_;
+    s.box = Section(this, "AnalysisBillBox", "Bill Yields", LeftWidth);
+    auto* grid = new QGridLayout(s.box);
+    s.price = Row(grid, "Price", "AnalysisBillPrice");
+    s.days = Row(grid, "Days to maturity (actual)", "AnalysisBillDays");
+    s.discountRate = Row(grid, "Discount rate, 360-day year", "AnalysisBillDiscountRate");
+    s.yield = Row(grid, "Yield, 360-day year", "AnalysisBillYield");
+    s.equivalent = Row(grid, "Bond-equivalent yield, 365-day year", "AnalysisBillEquivalent");
+    s.note = Line(s.box, "AnalysisBillNote", LeftWidth - 24);
+    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
+}
+
+void TAnalysis::BuildNoteSection() {
+    NoteSection& s = note_;
+    s.box = Section(this, "AnalysisNoteBox", "Note Days and Yield", LeftWidth);
+    auto* grid = new QGridLayout(s.box);
+    s.basis = Row(grid, "Day count", "AnalysisNoteBasis", 190);
+    s.settleToMaturity = Row(grid, "Settlement to maturity", "AnalysisNoteSettleToMaturity");
+    s.issueToMaturity = Row(grid, "Issue to maturity", "AnalysisNoteIssueToMaturity");
+    s.issueToSettle = Row(grid, "Issue to settlement", "AnalysisNoteIssueToSettle");
+    s.yield = Row(grid, "Yield at the price", "AnalysisNoteYield");
+    s.accrued = Row(grid, "Accrued/$1,000", "AnalysisNoteAccrued");
+    s.note = Line(s.box, "AnalysisNoteNote", LeftWidth - 24);
+    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
+}
+
+} // namespace orvane
