@@ -225,9 +225,16 @@ TEST_F(AnalysisTest, FollowsTheMainWindowLive) {
     EXPECT_EQ(Shown("AnalysisYieldToWorst"), "Yield to worst: 7.845% to maturity on 7/15/05");
     EXPECT_EQ(Shown("AnalysisClosedForm"), Text("fDurationDisplay").trimmed());
 
+    // Below the de minimis threshold, the plain flag.
+    EXPECT_EQ(Shown("AnalysisDeMinimisFlag"), "The price 101.000 is not below the threshold.");
+    Into("fPrice", "97.5^Y");
+    EXPECT_EQ(Shown("AnalysisDeMinimis"), "97.750");
+    EXPECT_EQ(Shown("AnalysisDeMinimisFlag"), "Below the de minimis threshold: at 97.500 the "
+                                              "market discount is taxed as ordinary income.");
+
     // Another mode of the family: the class and its decimals; no de minimis.
     ChooseMode(2);
-    EXPECT_EQ(Shown("AnalysisTicketPrice"), "101.000000");
+    EXPECT_EQ(Shown("AnalysisTicketPrice"), "97.500000");
     EXPECT_EQ(Shown("AnalysisWorkingsNote"),
               "Agency: prices rounded to 6 decimals, yields rounded to 6.");
     EXPECT_FALSE(Visible("AnalysisDeMinimisBox"));
