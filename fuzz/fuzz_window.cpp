@@ -23,9 +23,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,12 @@ using namespace orvane::fuzz;
 constexpr int kMaxNesting = 200;
 constexpr int kMaxActions = 400;
 
-Reader* g_in = nullptr;      // the input being run, for the fake date picker
-QWidget* g_pasted = nullptr; // the control that received the last paste
+Reader* g_in = nullptr; // the input being run, for the fake date picker
+// Controls pasted into. A pasted text is the user's: a click into the field
+// snapshots it as typed, and a refused commit or Escape restores it, so it can
+// come back at any later point of the session. Such a field's text is not held
+// to the window's own kinds of text; its flag must still commit cleanly.
+std::set<const QWidget*> g_pasted;
 
 class CountingApp final : public QApplication {
 public:
@@ -132,22 +138,21 @@ bool DateCommits(const QLineEdit& field) {
 bool OnlyOf(QWidget& window, const char* name, const char* allowed) {
     const auto* e = window.findChild<QLineEdit*>(name);
     ORV_CHECK(e != nullptr);
-    if (e == g_pasted)
-        return true;
+    const bool pasted = g_pasted.count(e) != 0;
     for (const QChar c : e->text())
         if (c.unicode() > 0x7f || std::strchr(allowed, static_cast<char>(c.unicode())) == nullptr) {
-            std::fprintf(stderr, "%s shows [%s]\n", name, qPrintable(e->text()));
+            if (pasted)
+                return true;
+            std::fprintf(stderr, "%s shows [%s], character U+%04X\n", name, qPrintable(e->text()),
+                         static_cast<unsigned>(c.unicode()));
             return false;
         }
     return true;
 }
 
 void CheckWindow(QWidget& window, const orvane::CalcState& st) {
-    // A text the user pasted is the user's until the field is left.
-    if (g_pasted != nullptr && !g_pasted->hasFocus())
-        g_pasted = nullptr;
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
-        if (e == g_pasted)
+        if (g_pasted.count(e) != 0)
             continue;
         const QString t = e->text();
         ORV_CHECK(!t.contains("nan", Qt::CaseInsensitive));
@@ -223,8 +228,9 @@ QString Paste(QWidget& window, Reader& in) {
     for (int k = 0; k < n; ++k)
         text += QChar(in.Byte());
     QApplication::clipboard()->setText(text);
-    g_pasted = Target(window);
-    QTest::keyClick(g_pasted, Qt::Key_V, Qt::ControlModifier);
+    QWidget* target = Target(window);
+    g_pasted.insert(target);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     return text;
 }
 
@@ -343,6 +349,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_in = nullptr;
-    g_pasted = nullptr;
+    g_pasted.clear();
     return 0;
 }

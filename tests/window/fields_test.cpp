@@ -371,6 +371,15 @@ TEST_F(FieldTest, DatePicker) {
 TEST_F(FieldTest, FoundByFuzzing) {
     const QString badDate = "INVALID Date FORMAT - PLEASE RE-ENTER!";
     Start();
+    // A double-click that reaches the label with no click before it still
+    // focuses the field it fills, so the snapshot is that field's.
+    dialogs.pickResult = 1;
+    dialogs.pickDate = QDate(2044, 2, 12);
+    DoubleClick("fCallDateLbl");
+    EXPECT_EQ(FocusedName(), "fCallDate");
+    EXPECT_EQ(Text("fCallDate"), DateText("02/12/44"));
+    dialogs.pickResult = 2;
+
     // Alt with a letter that is no mnemonic types nothing.
     Click("fCoupon");
     AltKey('v');

@@ -179,6 +179,11 @@ void Orvwin::fIADateExit() {
 // The picker opens on today. The picked date is written as m/d/yy whatever the
 // regional format, so that the commit reads it as the date picked.
 void Orvwin::PickInto(Field f) {
+    // The click before a double-click focuses the field and takes its
+    // snapshot; a double-click that came without one does that first, so the
+    // commit below snapshots the field that has the focus.
+    if (!HasFocus(Edit(f)))
+        FieldClick(f);
     QDate picked = services.clock.Today();
     if (services.dialogs.PickDate(picked) != 1)
         return;
