@@ -17,6 +17,10 @@ constexpr int kMaxIterations = 1000;
 // The caller's in/out values; written back only when the call succeeds.
 struct BondFigures {
     double coupon, yield, price, currentYield, accrued, duration;
+    // ln of the last discount base, for the duration's power of the same base.
+    double base = std::numeric_limits<double>::quiet_NaN(); // none yet
+    ld lnBase = 0;
+    bool periodsFromPrevCoupon = false; // Periods counted from the previous coupon date
 };
 
 bool Finite(ld x) {
@@ -67,16 +71,23 @@ void OnePeriodPrice(EngineState& s, BondFigures& f) {
 
 // False when 1 + y is not a positive base for the discount factors.
 bool MultiPeriodPrice(EngineState& s, BondFigures& f) {
-    const ld y = s.PeriodYield, c = s.HalfCoupon, n = s.Periods;
+    const ld y = s.PeriodYield, c = s.HalfCoupon;
     if (!(1 + y > 0))
         return false;
-    const ld lnb = std::log(static_cast<ld>(static_cast<double>(1 + y))); // one ln for three powers
-    const double p1 = PowerFromLog(lnb, static_cast<double>(TruncToLong(n)));
-    const double p2 = PowerFromLog(lnb, static_cast<double>(TruncToLong(n - 1)));
-    const double p3 = PowerFromLog(lnb, static_cast<double>(FracPart(n)));
+    // n is a double of at least 1 here, so its whole and fractional parts and
+    // n - 1 are exact in double: truncating with SSE gives TruncToLong's and
+    // FracPart's values without the x87 mode switches.
+    const double n = s.Periods;
+    const auto whole = static_cast<std::int64_t>(n);
+    const auto whole_less_one = static_cast<std::int64_t>(n - 1.0);
+    f.base = static_cast<double>(1 + y);
+    f.lnBase = std::log(static_cast<ld>(f.base)); // one ln for the powers of this base
+    const double p1 = PowerFromLog(f.lnBase, static_cast<double>(whole));
+    const double p2 = PowerFromLog(f.lnBase, static_cast<double>(whole_less_one));
+    const double p3 = PowerFromLog(f.lnBase, n - static_cast<double>(whole));
     const double t1 = static_cast<double>((s.RedeemValue + c) / p1);
     // At a yield of 0 the annuity of the coupons between is their plain sum.
-    const double t2 = y == 0 ? static_cast<double>(TruncToLong(n - 1) * c)
+    const double t2 = y == 0 ? static_cast<double>(whole_less_one * c)
                              : static_cast<double>((1 - 1 / static_cast<ld>(p2)) * c / y);
     // No coupon to add when the settlement is on, or zero days after, a coupon date.
     const double t3 = s.SettleOnCoupon || s.AccruedDays == 0 ? 0 : s.HalfCoupon;
@@ -100,6 +111,7 @@ Status RoundYield(const EngineState& s, BondFigures& f) {
 
 Status SolvePrice(EngineState& s, BondFigures& f, DateRec settle_given) {
     s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    f.periodsFromPrevCoupon = true;
     AlignAccrualStart(s, settle_given);
     s.PeriodYield = static_cast<double>(f.yield / 200.0L);
     if (InLastPeriod(s))
@@ -205,6 +217,7 @@ Status BracketedYield(EngineState& s, BondFigures& f) {
 
 Status SolveYield(EngineState& s, BondFigures& f, DateRec settle_given) {
     s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    f.periodsFromPrevCoupon = true;
     AlignAccrualStart(s, settle_given);
     if (InLastPeriod(s))
         return OnePeriodYield(s, f);
@@ -233,7 +246,11 @@ Status CurrentYieldCalc(BondFigures& f) {
 Status DurationCalc(EngineState& s, BondFigures& f) {
     const double cp = static_cast<double>(f.coupon / 200.0L);
     const double yp = static_cast<double>(f.yield / 200.0L);
-    const double n = PeriodCount(s, s.Settle, s.AccrualStart, s.Redeem);
+    // Accruing from the previous coupon date, the count is the one the price
+    // made, from the same dates: it need not be made again.
+    const double n = f.periodsFromPrevCoupon && PackDate(s.AccrualStart) == PackDate(s.PrevCoupon)
+                         ? s.Periods
+                         : PeriodCount(s, s.Settle, s.AccrualStart, s.Redeem);
     const ld c = cp, y = yp, nl = n;
     if (yp == 0) { // the limit as the yield goes to 0
         f.duration = static_cast<double>(nl * (1 + c * (nl + 1) / 2) / (1 + nl * c) / 2);
@@ -241,7 +258,8 @@ Status DurationCalc(EngineState& s, BondFigures& f) {
     }
     if (!(1 + y > 0))
         return Status::OutOfRange;
-    const double v = Power(static_cast<double>(1 + y), n);
+    const double base = static_cast<double>(1 + y);
+    const double v = base == f.base ? PowerFromLog(f.lnBase, n) : Power(base, n);
     f.duration =
         static_cast<double>(((1 + y) / y - ((1 + y) + nl * (c - y)) / (c * v - (c - y))) / 2);
     return Status::Ok;
