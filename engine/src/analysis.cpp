@@ -15,18 +15,6 @@ bool Finite(ld x) {
     return std::isfinite(x);
 }
 
-// BondCalc's date rule: real dates, and a redemption after the settlement
-// once a two-digit year before it is taken as the next century.
-Status CheckBondDates(PackedDate settle, PackedDate redemption) {
-    if (!IsPackedDate(settle) || !IsPackedDate(redemption))
-        return Status::BadDates;
-    const DateRec a = UnpackDate(settle);
-    DateRec c = UnpackDate(redemption);
-    if (ActualDays(a, c) < 0)
-        c.Year = static_cast<std::int16_t>(c.Year + 100);
-    return ActualDays(a, c) > 0 ? Status::Ok : Status::BadDates;
-}
-
 // Whole half-years from the next coupon to redemption: the coupons after the next one.
 int WholePeriods(const EngineState& s) {
     return ((s.Redeem.Year * 12 + s.Redeem.Month) - (s.NextCoupon.Year * 12 + s.NextCoupon.Month)) /
@@ -37,7 +25,7 @@ int WholePeriods(const EngineState& s) {
 // coupon date, leaving NextCoupon, AccruedDays, PeriodDays, Periods and the
 // raised Settle and Redeem in the record.
 Status PricingSchedule(EngineState& s, const BondTerms& b) {
-    if (const Status st = CheckBondDates(b.Settle, b.Redemption); st != Status::Ok)
+    if (const Status st = RedemptionAfterSettlement(b.Settle, b.Redemption); st != Status::Ok)
         return st;
     s = EngineState{};
     s.PrevCoupon = UnpackDate(PrevCouponDate(s, b.Settle, b.Redemption));
@@ -281,14 +269,10 @@ Status BondTicket(EngineState& s, const BondTerms& b, double price, double face,
 }
 
 Status DeMinimis(PackedDate settle, PackedDate maturity, double price, Threshold& t) {
-    if (!IsPackedDate(settle) || !IsPackedDate(maturity))
-        return Status::BadDates;
+    DateRec m;
+    if (const Status st = RedemptionAfterSettlement(settle, maturity, &m); st != Status::Ok)
+        return st;
     const DateRec a = UnpackDate(settle);
-    DateRec m = UnpackDate(maturity);
-    if (ActualDays(a, m) < 0)
-        m.Year = static_cast<std::int16_t>(m.Year + 100);
-    if (!(ActualDays(a, m) > 0))
-        return Status::BadDates;
     const bool short_year = m.Month * 100 + m.Day < a.Month * 100 + a.Day;
     const int years = m.Year - a.Year - (short_year ? 1 : 0);
     const double threshold = static_cast<double>(100 - 0.25L * years);

@@ -272,12 +272,7 @@ Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate red
                 double& yield, double& price, double& currentYield, double& accrued,
                 double& duration) {
     const DateRec settle_date = UnpackDate(settle), redeem_date = UnpackDate(redemption);
-    if (!IsPackedDate(settle) || !IsPackedDate(redemption) || !IsPackedDate(accrual))
-        return Status::BadDates;
-    DateRec raised = redeem_date;
-    if (ActualDays(settle_date, raised) < 0)
-        raised.Year = static_cast<std::int16_t>(raised.Year + 100);
-    if (!(ActualDays(settle_date, raised) > 0))
+    if (!IsPackedDate(accrual) || RedemptionAfterSettlement(settle, redemption) != Status::Ok)
         return Status::BadDates;
     const char letter = static_cast<char>(solve >= 'a' && solve <= 'z' ? solve - 32 : solve);
     if (letter == 'Y' && !(price > 0))

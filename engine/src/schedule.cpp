@@ -33,6 +33,20 @@ bool IsPackedDate(PackedDate p) {
     return p >= 0 && p <= 1991231 && IsValidDate(UnpackDate(p));
 }
 
+Status RedemptionAfterSettlement(PackedDate settle, PackedDate redemption, DateRec* raised) {
+    if (!IsPackedDate(settle) || !IsPackedDate(redemption))
+        return Status::BadDates;
+    const DateRec a = UnpackDate(settle);
+    DateRec c = UnpackDate(redemption);
+    if (ActualDays(a, c) < 0)
+        c.Year = static_cast<std::int16_t>(c.Year + 100);
+    if (!(ActualDays(a, c) > 0))
+        return Status::BadDates;
+    if (raised != nullptr)
+        *raised = c;
+    return Status::Ok;
+}
+
 void MaturityIsMonthEnd(EngineState& s) {
     s.MaturityMonthEnd = s.Redeem.Day == MonthLength(s.Redeem.Year, s.Redeem.Month);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvane/calendar.hpp"
+#include "orvane/status.hpp"
 
 // The semiannual coupon schedule, generated six months at a time from the
 // redemption date's month and day; never stored.
@@ -35,5 +36,11 @@ double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c);
 bool IsValidDate(DateRec d);
 // The same for a packed date, whose year must not wrap the 16-bit field.
 bool IsPackedDate(PackedDate p);
+
+// Both are packed dates and the redemption lies after the settlement, once a
+// two-digit year before it is taken as the next century; else BadDates.
+// `raised` (when given) receives the redemption on the settlement's scale.
+Status RedemptionAfterSettlement(PackedDate settle, PackedDate redemption,
+                                 DateRec* raised = nullptr);
 
 } // namespace orvane
