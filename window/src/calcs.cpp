@@ -205,6 +205,23 @@ bool Orvwin::BondFromCall(char solve) {
                     st.PriceToCall);
 }
 
+// What the four coupon-bond calculations share once BondCalc has succeeded:
+// the shown side results, the one chained calculation, then their own result.
+bool Orvwin::FinishBondCalc(const BondPartner& partner, const BondResult& result) {
+    if (st.PrimaryCalc)
+        SaveShownValues();
+    if (partner.when && st.PrimaryCalc) {
+        st.PrimaryCalc = false;
+        CopiedInput copy(partner.input, partner.inputFlag, partner.inputField, partner.copy);
+        if (!(this->*partner.calc)())
+            copy.TakeBack();
+    }
+    ShowResult(result.field, result.value, st.Decimals, st.CommandKey == result.code);
+    result.flag = true;
+    ShowSideResults();
+    return true;
+}
+
 bool Orvwin::CalcBondPrice() {
     if (!(st.CouponSet && st.MaturitySet && st.YieldSet)) {
         services.boxes.Plain("         Coupon, Maturity && Yield needed to calculate Price");
@@ -212,18 +229,9 @@ bool Orvwin::CalcBondPrice() {
     }
     if (!BondFromMaturity('P', st.Yield, st.Price))
         return false;
-    if (st.PrimaryCalc)
-        SaveShownValues();
-    if (st.CallDateSet && st.CallPriceSet && st.PrimaryCalc) {
-        st.PrimaryCalc = false;
-        CopiedInput copy(st.YieldToCall, st.YldToCallSet, *c.fYldToCall, st.Yield);
-        if (!CalcPriceToCall())
-            copy.TakeBack();
-    }
-    ShowResult(*c.fPrice, st.Price, st.Decimals, st.CommandKey == KeyP);
-    st.PriceSet = true;
-    ShowSideResults();
-    return true;
+    return FinishBondCalc({st.CallDateSet && st.CallPriceSet, st.YieldToCall, st.YldToCallSet,
+                           *c.fYldToCall, st.Yield, &Orvwin::CalcPriceToCall},
+                          {*c.fPrice, st.Price, KeyP, st.PriceSet});
 }
 
 bool Orvwin::CalcBondYield() {
@@ -233,18 +241,9 @@ bool Orvwin::CalcBondYield() {
     }
     if (!BondFromMaturity('Y', st.Yield, st.Price))
         return false;
-    if (st.PrimaryCalc)
-        SaveShownValues();
-    if (st.CallDateSet && st.CallPriceSet && st.PrimaryCalc) {
-        st.PrimaryCalc = false;
-        CopiedInput copy(st.PriceToCall, st.PxToCallSet, *c.fPxToCall, st.Price);
-        if (!CalcYieldToCall())
-            copy.TakeBack();
-    }
-    ShowResult(*c.fYield, st.Yield, st.Decimals, st.CommandKey == KeyY);
-    st.YieldSet = true;
-    ShowSideResults();
-    return true;
+    return FinishBondCalc({st.CallDateSet && st.CallPriceSet, st.PriceToCall, st.PxToCallSet,
+                           *c.fPxToCall, st.Price, &Orvwin::CalcYieldToCall},
+                          {*c.fYield, st.Yield, KeyY, st.YieldSet});
 }
 
 bool Orvwin::CalcPriceToCall() {
@@ -255,18 +254,9 @@ bool Orvwin::CalcPriceToCall() {
     }
     if (!BondFromCall('P'))
         return false;
-    if (st.PrimaryCalc)
-        SaveShownValues();
-    if (st.MaturitySet && st.PrimaryCalc) {
-        st.PrimaryCalc = false;
-        CopiedInput copy(st.Price, st.PriceSet, *c.fPrice, st.PriceToCall);
-        if (!CalcBondYield())
-            copy.TakeBack();
-    }
-    ShowResult(*c.fPxToCall, st.PriceToCall, st.Decimals, st.CommandKey == KeyI);
-    st.PxToCallSet = true;
-    ShowSideResults();
-    return true;
+    return FinishBondCalc(
+        {st.MaturitySet, st.Price, st.PriceSet, *c.fPrice, st.PriceToCall, &Orvwin::CalcBondYield},
+        {*c.fPxToCall, st.PriceToCall, KeyI, st.PxToCallSet});
 }
 
 bool Orvwin::CalcYieldToCall() {
@@ -277,18 +267,9 @@ bool Orvwin::CalcYieldToCall() {
     }
     if (!BondFromCall('Y'))
         return false;
-    if (st.PrimaryCalc)
-        SaveShownValues();
-    if (st.MaturitySet && st.PrimaryCalc) {
-        st.PrimaryCalc = false;
-        CopiedInput copy(st.Price, st.PriceSet, *c.fPrice, st.PriceToCall);
-        if (!CalcBondYield())
-            copy.TakeBack();
-    }
-    ShowResult(*c.fYldToCall, st.YieldToCall, st.Decimals, st.CommandKey == KeyE);
-    st.YldToCallSet = true;
-    ShowSideResults();
-    return true;
+    return FinishBondCalc(
+        {st.MaturitySet, st.Price, st.PriceSet, *c.fPrice, st.PriceToCall, &Orvwin::CalcBondYield},
+        {*c.fYldToCall, st.YieldToCall, KeyE, st.YldToCallSet});
 }
 
 // ---- T-Bills/BA (mode 4): YieldToCall holds the discount rate ----

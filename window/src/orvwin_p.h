@@ -105,6 +105,24 @@ public:
     void fCalcYldToCallBtnClick();
     void fCalcPxToCallBtnClick();
     void DispatchCalc();
+    // A coupon-bond calculation's partner: whether it chains, the input it
+    // copies the result into, and the calculation it runs.
+    struct BondPartner {
+        bool when;
+        double& input;
+        bool& inputFlag;
+        EntryEdit& inputField;
+        const double& copy;
+        bool (Orvwin::*calc)();
+    };
+    // Its own result: the field, the solved value, its command code and flag.
+    struct BondResult {
+        EntryEdit& field;
+        const double& value;
+        int code;
+        bool& flag;
+    };
+    bool FinishBondCalc(const BondPartner& partner, const BondResult& result);
     bool CalcBondPrice();
     bool CalcBondYield();
     bool CalcPriceToCall();
