@@ -452,11 +452,7 @@ TEST_F(AnalysisTest, BillFigures) {
 TEST_F(AnalysisTest, NoteFigures) {
     Start();
     ChooseMode(5);
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fCoupon", "6{Tab}");
-    Into("fMatDate", "7/15/96{Tab}");
-    Into("fCallDate", "1/15/96{Tab}");
-    Into("fYield", "5.5^P");
+    EnterWorkedNote();
     PressF2();
     ExpectFigures({
         {"AnalysisSecurity",

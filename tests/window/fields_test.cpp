@@ -11,7 +11,22 @@
 namespace orvane::test {
 namespace {
 
-using FieldTest = WindowTest;
+class FieldTest : public WindowTest {
+protected:
+    // Keys typed over a field that held `before` (committed), then Tab; the
+    // warning expected when the entry is refused. The field shows its text
+    // and keeps the focus exactly when it refused.
+    void TypeOver(const char* field, const char* before, const char* keys, const char* warning,
+                  const QString& shown) {
+        if (before)
+            Into(field, QString(before) + "{Tab}");
+        if (warning)
+            ExpectWarning(warning);
+        Into(field, QString(keys) + "{Tab}");
+        EXPECT_EQ(Text(field), shown);
+        EXPECT_EQ(FocusedName() == field, warning != nullptr);
+    }
+};
 
 // Keys typed into one field and Tab: what the field shows, whether its input
 // counts as entered, and the warning when it is refused. The field held
@@ -54,13 +69,7 @@ TEST_F(FieldTest, NumericCommits) {
         Start();
         if (c.mode != 0)
             ChooseMode(c.mode);
-        if (c.before)
-            Into(c.field, QString(c.before) + "{Tab}");
-        if (c.warning)
-            ExpectWarning(c.warning);
-        Into(c.field, QString(c.keys) + "{Tab}");
-        EXPECT_EQ(Text(c.field), c.shown);
-        EXPECT_EQ(FocusedName() == c.field, c.warning != nullptr);
+        TypeOver(c.field, c.before, c.keys, c.warning, c.shown);
         const CalcState& s = St();
         const QString f = c.field;
         const bool flag = f == "fCoupon"      ? s.CouponSet
@@ -240,13 +249,7 @@ TEST_F(FieldTest, DateCommits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
         Start();
-        if (c.before)
-            Into(c.field, QString(c.before) + "{Tab}");
-        if (c.warning)
-            ExpectWarning(c.warning);
-        Into(c.field, QString(c.keys) + "{Tab}");
-        EXPECT_EQ(Text(c.field), c.shown);
-        EXPECT_EQ(FocusedName() == c.field, c.warning != nullptr);
+        TypeOver(c.field, c.before, c.keys, c.warning, c.shown);
     }
 }
 

@@ -62,6 +62,14 @@ void WindowTest::TearDown() {
     window_.reset();
 }
 
+void WindowTest::EnterWorkedNote() {
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fCoupon", "6{Tab}");
+    Into("fMatDate", "7/15/96{Tab}");
+    Into("fCallDate", "1/15/96{Tab}");
+    Into("fYield", "5.5^P");
+}
+
 void WindowTest::Start(bool waitActive) {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
     boxes.Forget();

@@ -97,6 +97,9 @@ protected:
     void Click(const char* name);
     void DoubleClick(const char* name);
     void AltKey(char letter);
+    // The worked note (6 %, issued 1/15/96, maturity 7/15/96, settled 3/1/96)
+    // priced at 5.5 with Ctrl+P, in the note mode in force.
+    void EnterWorkedNote();
     // The mode as a user picks it from the drop-down list.
     void ChooseMode(int index);
 

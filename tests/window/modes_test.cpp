@@ -176,11 +176,7 @@ TEST_F(ModeTest, NotesKeepOrClear) {
 TEST_F(ModeTest, NoteScreenshot) {
     Start();
     ChooseMode(5);
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fCoupon", "6{Tab}");
-    Into("fMatDate", "7/15/96{Tab}");
-    Into("fCallDate", "1/15/96{Tab}");
-    Into("fYield", "5.5^P");
+    EnterWorkedNote();
     EXPECT_EQ(Text("fPrice"), Pct("100.166"));
     Screenshot("main-note.png");
 }
