@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "orvane/civil.hpp"
+
+using namespace orvane::civil;
+
+// Serial day numbers: known days, and the round trip over four centuries.
+TEST(Civil, DayNumbers) {
+    struct Case {
+        CivilDate date;
+        long days;
+        int weekday; // 0 = Sunday
+    } cases[] = {
+        {{1970, 1, 1}, 0, 4},     {{1969, 12, 31}, -1, 3},    {{2000, 2, 29}, 11016, 2},
+        {{2000, 3, 1}, 11017, 3}, {{1900, 3, 1}, -25508, 4},  {{2024, 5, 28}, 19871, 2},
+        {{2100, 3, 1}, 47541, 1}, {{1600, 1, 1}, -135140, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToNumber(c.date));
+        EXPECT_EQ(DaysFromCivil(c.date), c.days);
+        EXPECT_EQ(CivilFromDays(c.days), c.date);
+        EXPECT_EQ(WeekdayFromDays(c.days), c.weekday);
+    }
+    long expected = DaysFromCivil(1800, 1, 1);
+    for (int y = 1800; y < 2200; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= LastDayOfMonth(y, m); ++d, ++expected) {
+                ASSERT_EQ(DaysFromCivil(y, m, d), expected) << y << '-' << m << '-' << d;
+                ASSERT_EQ(CivilFromDays(expected), (CivilDate{y, m, d}));
+            }
+}
+
+// Leap years: the Gregorian century rule, and the every-fourth-year rule of
+// two-digit years, whose serial agrees with the Gregorian one between the two
+// century years that differ.
+TEST(Civil, LeapRules) {
+    EXPECT_TRUE(IsLeapYear(2000));
+    EXPECT_FALSE(IsLeapYear(1900));
+    EXPECT_FALSE(IsLeapYear(2100));
+    EXPECT_TRUE(IsLeapYear(2024));
+    EXPECT_TRUE(IsLeapYear(100, LeapRule::EveryFourthYear));
+    EXPECT_TRUE(IsLeapYear(0, LeapRule::EveryFourthYear));
+    EXPECT_FALSE(IsValid(2100, 2, 29));
+    EXPECT_TRUE(IsValid(100, 2, 29, LeapRule::EveryFourthYear));
+    for (long z = DaysFromCivil(1900, 3, 1); z <= DaysFromCivil(2100, 2, 28); ++z) {
+        const CivilDate c = CivilFromDays(z);
+        ASSERT_EQ(DaysFromCivilEveryFourth(c.year, c.month, c.day), z) << ToNumber(c);
+    }
+    // one day more than the Gregorian count across each century year it keeps
+    EXPECT_EQ(DaysFromCivilEveryFourth(2100, 3, 1) - DaysFromCivilEveryFourth(2100, 2, 28), 2);
+}
+
+// Month arithmetic and the holiday rules' weekday of a month.
+TEST(Civil, MonthsAndWeekdays) {
+    struct Case {
+        CivilDate from;
+        int months;
+        CivilDate to;
+    } steps[] = {
+        {{2024, 1, 31}, 1, {2024, 2, 29}},    {{2023, 1, 31}, 1, {2023, 2, 28}},
+        {{2024, 8, 31}, -6, {2024, 2, 29}},   {{2024, 1, 15}, -1, {2023, 12, 15}},
+        {{2024, 1, 15}, -13, {2022, 12, 15}}, {{2021, 3, 1}, -150, {2008, 9, 1}},
+    };
+    for (const auto& c : steps)
+        EXPECT_EQ(AddMonths(c.from, c.months), c.to) << ToNumber(c.from) << " " << c.months;
+
+    constexpr int Monday = 1, Thursday = 4;
+    EXPECT_EQ(NthWeekdayOfMonth(2024, 5, Monday, -1), (CivilDate{2024, 5, 27}));    // Memorial Day
+    EXPECT_EQ(NthWeekdayOfMonth(2026, 11, Thursday, 4), (CivilDate{2026, 11, 26})); // Thanksgiving
+    EXPECT_EQ(NthWeekdayOfMonth(2026, 1, Monday, 3), (CivilDate{2026, 1, 19}));     // MLK Day
+    EXPECT_EQ(NthWeekdayOfMonth(2025, 9, Monday, 1), (CivilDate{2025, 9, 1}));      // Labor Day
+}
+
+// YYYYMMDD numbers: real days inside the year range only.
+TEST(Civil, DateNumbers) {
+    struct Case {
+        std::int32_t number;
+        bool valid;
+    } cases[] = {
+        {20240528, true},  {20240229, true},  {20230229, false}, {21000229, false},
+        {20241301, false}, {20240431, false}, {20240100, false}, {18991231, false},
+        {19000101, true},  {21991231, true},  {22000101, false}, {-20240101, false},
+        {240528, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDateNumber(c.number, 1900, 2199), c.valid) << c.number;
+    EXPECT_EQ(FromNumber(20240528), (CivilDate{2024, 5, 28}));
+}
