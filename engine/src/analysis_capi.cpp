@@ -61,6 +61,8 @@ OrvTicket CTicket(const Ticket& t) {
 extern "C" {
 
 int OrvBondCashFlowCount(OrvContext* ctx, const OrvBondTerms* bond, int32_t* count) {
+    if (!ctx || !bond || !count)
+        return ORV_NULL_ARGUMENT;
     int n = 0;
     const Status st = BondCashFlowCount(State(ctx), Terms(bond), n);
     if (st == Status::Ok)
@@ -70,6 +72,8 @@ int OrvBondCashFlowCount(OrvContext* ctx, const OrvBondTerms* bond, int32_t* cou
 
 int OrvBondCashFlows(OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flows,
                      int32_t capacity, int32_t* count) {
+    if (!ctx || !bond || (!flows && capacity > 0) || !count)
+        return ORV_NULL_ARGUMENT;
     CashFlow all[kMaxCashFlows];
     int n = 0;
     if (const Status st = BondCashFlows(State(ctx), Terms(bond), all, n); st != Status::Ok)
@@ -83,6 +87,8 @@ int OrvBondCashFlows(OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flo
 }
 
 int OrvBondRisk(OrvContext* ctx, const OrvBondTerms* bond, double yield, OrvRisk* risk) {
+    if (!ctx || !bond || !risk)
+        return ORV_NULL_ARGUMENT;
     RiskFigures r;
     const Status st = BondRisk(State(ctx), Terms(bond), yield, r);
     if (st == Status::Ok)
@@ -93,12 +99,16 @@ int OrvBondRisk(OrvContext* ctx, const OrvBondTerms* bond, double yield, OrvRisk
 int OrvYieldToWorst(OrvContext* ctx, const OrvBondTerms* bond, double price,
                     const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows,
                     int32_t* worst) {
+    if (!ctx || !bond || (!calls && callCount > 0) || !rows || !worst)
+        return ORV_NULL_ARGUMENT;
     return ToWorst(ctx, bond, price, true, calls, callCount, rows, worst);
 }
 
 int OrvPriceToWorst(OrvContext* ctx, const OrvBondTerms* bond, double yield,
                     const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows,
                     int32_t* worst) {
+    if (!ctx || !bond || (!calls && callCount > 0) || !rows || !worst)
+        return ORV_NULL_ARGUMENT;
     return ToWorst(ctx, bond, yield, false, calls, callCount, rows, worst);
 }
 
@@ -110,6 +120,8 @@ const char* OrvDayCountName(int32_t dayCount) {
 
 int OrvBondWorkings(OrvContext* ctx, const OrvBondTerms* bond, char solve, double yield,
                     double price, OrvWorkings* workings) {
+    if (!ctx || !bond || !workings)
+        return ORV_NULL_ARGUMENT;
     Workings w;
     const Status st = BondWorkings(State(ctx), Terms(bond), solve, yield, price, w);
     if (st == Status::Ok)
@@ -135,6 +147,8 @@ int OrvBondWorkings(OrvContext* ctx, const OrvBondTerms* bond, char solve, doubl
 
 int OrvBondTicket(OrvContext* ctx, const OrvBondTerms* bond, double price, double face,
                   OrvTicket* ticket) {
+    if (!ctx || !bond || !ticket)
+        return ORV_NULL_ARGUMENT;
     Ticket t;
     const Status st = BondTicket(State(ctx), Terms(bond), price, face, t);
     if (st == Status::Ok)
@@ -143,6 +157,8 @@ int OrvBondTicket(OrvContext* ctx, const OrvBondTerms* bond, double price, doubl
 }
 
 int OrvDeMinimis(int32_t settle, int32_t maturity, double price, OrvThreshold* threshold) {
+    if (!threshold)
+        return ORV_NULL_ARGUMENT;
     Threshold t;
     const Status st = DeMinimis(settle, maturity, price, t);
     if (st == Status::Ok)
@@ -152,6 +168,8 @@ int OrvDeMinimis(int32_t settle, int32_t maturity, double price, OrvThreshold* t
 
 int OrvBillYields(OrvContext* ctx, int32_t settle, int32_t maturity, double price,
                   OrvBillFigures* figures) {
+    if (!ctx || !figures)
+        return ORV_NULL_ARGUMENT;
     BillFigures f;
     const Status st = BillYields(State(ctx), settle, maturity, price, f);
     if (st == Status::Ok)
@@ -161,6 +179,8 @@ int OrvBillYields(OrvContext* ctx, int32_t settle, int32_t maturity, double pric
 
 int OrvNoteTicket(OrvContext* ctx, int32_t settle, double rate, int32_t maturity, int32_t issue,
                   char classLetter, double price, double face, OrvNoteFigures* figures) {
+    if (!ctx || !figures)
+        return ORV_NULL_ARGUMENT;
     NoteFigures f;
     const Status st =
         NoteTicket(State(ctx), settle, rate, maturity, issue, classLetter, price, face, f);

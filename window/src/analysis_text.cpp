@@ -56,6 +56,8 @@ QString StatusWords(Status s, const QString& redemption) {
         return QStringLiteral("This calculation mode has no day count for a note.");
     case Status::OutOfRange:
         return QStringLiteral("A figure is out of range. Please check the entries.");
+    case Status::NullArgument:
+        return QStringLiteral("The calculation could not be made.");
     }
     return {};
 }
@@ -73,6 +75,8 @@ QString RowStatusWords(Status s) {
     case Status::BadLetter:
     case Status::OutOfRange:
         return QStringLiteral("out of range");
+    case Status::NullArgument:
+        return QStringLiteral("not worked out");
     }
     return {};
 }

@@ -6,19 +6,31 @@
 
 #include <stdint.h>
 
-#if defined(_WIN32)
+/* ORV_API marks the entries: exported while the library itself is built
+   (ORVANE_ENGINE_BUILD), imported from it by a caller, plain when a caller
+   links the engine's objects or a static archive (ORVANE_ENGINE_STATIC). */
+#if defined(ORVANE_ENGINE_STATIC)
+#define ORV_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
+#if defined(ORVANE_ENGINE_BUILD)
 #define ORV_API __declspec(dllexport)
 #else
+#define ORV_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
 #define ORV_API __attribute__((visibility("default")))
+#else
+#define ORV_API
 #endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 /* Each entry returns 0 when it did its work; otherwise the inputs could not
-   be worked with, and no output argument was written. */
+   be worked with, and no output argument was written. No pointer argument
+   may be NULL (ORV_NULL_ARGUMENT), except an array whose count is 0. */
 enum { ORV_OK = 0, ORV_BAD_DATES = 1, ORV_BAD_PRICE = 2, ORV_NO_YIELD = 3,
-       ORV_BAD_LETTER = 4, ORV_OUT_OF_RANGE = 5 };
+       ORV_BAD_LETTER = 4, ORV_OUT_OF_RANGE = 5, ORV_NULL_ARGUMENT = 6 };
 ORV_API int PrevCouponDate(int32_t settle, int32_t redemption, int32_t *result);
 ORV_API int BondCalc(int32_t settle, double coupon, int32_t redemption, double redemptionValue,
                      int32_t accrual, char solve, char classLetter,

@@ -1,0 +1,74 @@
+/* orvane/engine.h as a C99 program sees it (built with -std=c99 -Wall -Wextra
+   -pedantic -Werror): every type and constant in use, the entries linked
+   from the shared library by their C names and called on the worked bond. */
+#include "orvane/engine.h"
+#include "orvane/engine.h" /* included twice: the guard holds */
+
+#include <stdio.h>
+#include <string.h>
+
+static int Fails(const char* what) {
+    fprintf(stderr, "%s\n", what);
+    return 1;
+}
+
+int main(void) {
+    const OrvBondTerms bond = {960301, 8, 50715, 100, 960115, 'M'};
+    const OrvCallRow calls[1] = {{10715, 102}};
+    OrvContext ctx;
+    OrvCashFlow flows[ORV_MAX_CASH_FLOWS];
+    OrvToDateRow rows[ORV_MAX_CALLS + 1];
+    OrvRisk risk;
+    OrvWorkings workings;
+    OrvTicket ticket;
+    OrvThreshold threshold;
+    OrvBillFigures bill;
+    OrvNoteFigures note;
+    int32_t accrual = 0, count = 0, worst = -1;
+    double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
+    double rate = 5, billYield = 0, billPrice = 0, notePrice = 0, noteYield = 5.5, noteAccrued = 0;
+    const int codes[] = {ORV_OK,         ORV_BAD_DATES,    ORV_BAD_PRICE,    ORV_NO_YIELD,
+                         ORV_BAD_LETTER, ORV_OUT_OF_RANGE, ORV_NULL_ARGUMENT};
+
+    if (sizeof codes / sizeof codes[0] != 7 || codes[6] != 6)
+        return Fails("status codes");
+    if (PrevCouponDate(960301, 50715, &accrual) != ORV_OK || accrual != 960115)
+        return Fails("PrevCouponDate");
+    if (BondCalc(960301, 8, 50715, 100, accrual, 'P', 'M', &yield, &price, &currentYield, &accrued,
+                 &duration) != ORV_OK ||
+        price != 103.309)
+        return Fails("BondCalc");
+    if (BillCalc(960301, 960530, 100, 'P', 'B', &rate, &billYield, &billPrice) != ORV_OK ||
+        billPrice != 98.75)
+        return Fails("BillCalc");
+    if (NoteCalc(960301, 6, 960715, 960115, 'P', 'N', &notePrice, &noteYield, &noteAccrued) !=
+            ORV_OK ||
+        notePrice != 100.166)
+        return Fails("NoteCalc");
+    if (OrvBondCashFlowCount(&ctx, &bond, &count) != ORV_OK || count != 19 ||
+        OrvBondCashFlows(&ctx, &bond, flows, ORV_MAX_CASH_FLOWS, &count) != ORV_OK ||
+        flows[18].date != 1050715)
+        return Fails("OrvBondCashFlows");
+    if (OrvBondRisk(&ctx, &bond, 7.5, &risk) != ORV_OK || !(risk.macaulay > 6.75))
+        return Fails("OrvBondRisk");
+    if (OrvYieldToWorst(&ctx, &bond, 103.309, calls, 1, rows, &worst) != ORV_OK ||
+        OrvPriceToWorst(&ctx, &bond, 7.5, calls, 1, rows, &worst) != ORV_OK)
+        return Fails("to worst");
+    if (OrvBondWorkings(&ctx, &bond, 'P', 7.5, 0, &workings) != ORV_OK ||
+        strcmp(OrvDayCountName(workings.dayCount), "30/360") != 0 ||
+        OrvDayCountName(ORV_DAYS_ACTUAL_365 + 1) != NULL)
+        return Fails("OrvBondWorkings");
+    if (OrvBondTicket(&ctx, &bond, 103.309, 1000000, &ticket) != ORV_OK ||
+        ticket.total != 1043312.22)
+        return Fails("OrvBondTicket");
+    if (OrvDeMinimis(960301, 50715, 97.5, &threshold) != ORV_OK || threshold.below != 1)
+        return Fails("OrvDeMinimis");
+    if (OrvBillYields(&ctx, 960301, 960530, 98.75, &bill) != ORV_OK || bill.days != 90 ||
+        OrvNoteTicket(&ctx, 960301, 6, 960715, 960115, 'N', 100.166, 1000000, &note) != ORV_OK ||
+        note.amounts.total != 1009326.67)
+        return Fails("bill and note figures");
+    if (BondCalc(960301, 8, 50715, 100, accrual, 'P', 'M', &yield, NULL, &currentYield, &accrued,
+                 &duration) != ORV_NULL_ARGUMENT)
+        return Fails("NULL price");
+    return 0;
+}
