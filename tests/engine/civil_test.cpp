@@ -86,3 +86,25 @@ TEST(Civil, DateNumbers) {
         EXPECT_EQ(IsDateNumber(c.number, 1900, 2199), c.valid) << c.number;
     EXPECT_EQ(FromNumber(20240528), (CivilDate{2024, 5, 28}));
 }
+
+// Easter Sunday: known years, including both ends of its range (22 March,
+// 25 April), and for every year of the calendars a Sunday within that range.
+TEST(Civil, EasterSunday) {
+    struct Case {
+        int year;
+        CivilDate easter;
+    } cases[] = {
+        {1900, {1900, 4, 15}}, {1913, {1913, 3, 23}}, {1943, {1943, 4, 25}}, {2000, {2000, 4, 23}},
+        {2008, {2008, 3, 23}}, {2011, {2011, 4, 24}}, {2021, {2021, 4, 4}},  {2024, {2024, 3, 31}},
+        {2026, {2026, 4, 5}},  {2038, {2038, 4, 25}}, {2100, {2100, 3, 28}}, {2160, {2160, 3, 23}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EasterSunday(c.year), c.easter) << c.year;
+    for (int y = 1900; y <= 2199; ++y) {
+        const CivilDate e = EasterSunday(y);
+        ASSERT_EQ(Weekday(e.year, e.month, e.day), 0) << y;
+        const long z = DaysFromCivil(e);
+        ASSERT_GE(z, DaysFromCivil(y, 3, 22)) << y;
+        ASSERT_LE(z, DaysFromCivil(y, 4, 25)) << y;
+    }
+}

@@ -31,6 +31,7 @@ struct Places {
     OrvThreshold threshold;
     OrvBillFigures bill;
     OrvNoteFigures note;
+    int32_t closings[1];
 };
 
 // The worked municipal bond (8 %, 7/15/05, settled 3/1/96) with two calls; d[0]
@@ -41,6 +42,7 @@ void Prepare(Places& p) {
     p.calls[0] = {10715, 102};
     p.calls[1] = {990715, 101};
     p.d[0] = 7.5;
+    p.closings[0] = 20240529;
 }
 
 // The k-th pointer argument of a call, or NULL when it is the one nulled.
@@ -132,6 +134,12 @@ const Entry kEntries[] = {
          return OrvNoteTicket(At(0, k, &p.ctx), 960301, 6, 960715, 960115, 'N', 100.166, 1000000,
                               At(1, k, &p.note));
      }},
+    {"OrvSettlementDate",
+     {"ctx", "extraClosings", "settlement"},
+     [](Places& p, int k) {
+         return OrvSettlementDate(At(0, k, &p.ctx), 20240528, 1, ORV_CALENDAR_SIFMA_US,
+                                  At(1, k, p.closings), 1, At(2, k, &p.n[0]));
+     }},
 };
 
 TEST(NullArgument, EveryPointerOfEveryEntry) {
@@ -170,7 +178,8 @@ TEST(NullArgument, TheTableHoldsEveryExportedEntry) {
 }
 
 // An array may be NULL when its count says it is empty: a bond with no calls
-// is worked to maturity alone; no room for the cash flows is too little room.
+// is worked to maturity alone; no room for the cash flows is too little room;
+// a settlement date without extra closings counts the calendar's own.
 TEST(NullArgument, AnEmptyArrayMayBeNull) {
     Places p;
     Prepare(p);
@@ -184,6 +193,10 @@ TEST(NullArgument, AnEmptyArrayMayBeNull) {
     p.n[0] = -7;
     EXPECT_EQ(OrvBondCashFlows(&p.ctx, &p.bond, nullptr, 0, &p.n[0]), ORV_OUT_OF_RANGE);
     EXPECT_EQ(p.n[0], -7);
+
+    EXPECT_EQ(OrvSettlementDate(&p.ctx, 20240528, 1, ORV_CALENDAR_SIFMA_US, nullptr, 0, &p.n[0]),
+              ORV_OK);
+    EXPECT_EQ(p.n[0], 20240529);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ QString StatusWords(Status s, const QString& redemption) {
     case Status::OutOfRange:
         return QStringLiteral("A figure is out of range. Please check the entries.");
     case Status::NullArgument:
+    case Status::BadArgument:
         return QStringLiteral("The calculation could not be made.");
     }
     return {};
@@ -76,6 +77,7 @@ QString RowStatusWords(Status s) {
     case Status::OutOfRange:
         return QStringLiteral("out of range");
     case Status::NullArgument:
+    case Status::BadArgument:
         return QStringLiteral("not worked out");
     }
     return {};

@@ -107,7 +107,8 @@ bool Orvwin::EngineOk(Status s, const char* redemption, bool solvingPrice) {
     case Status::OutOfRange:
         services.boxes.Warning("The result is out of range. Please check the entries.");
         break;
-    case Status::NullArgument: // the window always passes its fields
+    case Status::NullArgument: // the window always passes its fields, and known modes
+    case Status::BadArgument:
         services.boxes.Warning("The calculation could not be made.");
         break;
     }

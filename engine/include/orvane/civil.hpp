@@ -94,6 +94,21 @@ constexpr CivilDate NthWeekdayOfMonth(int y, int m, int weekday, int n) {
     return {y, m, first + 7 * (n - 1)};
 }
 
+// Easter Sunday of a Gregorian year, by the anonymous Gregorian computus
+// (Meeus, Jones and Butcher): the Sunday after the ecclesiastical full moon
+// on or after 21 March.
+constexpr CivilDate EasterSunday(int y) {
+    const int a = y % 19, b = y / 100, c = y % 100;
+    const int d = b / 4, e = b % 4;
+    const int f = (b + 8) / 25, g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    return {y, n / 31, n % 31 + 1};
+}
+
 // Dates as YYYYMMDD numbers, the form in which the newer entries take them.
 constexpr std::int32_t ToNumber(CivilDate c) {
     return c.year * 10000 + c.month * 100 + c.day;

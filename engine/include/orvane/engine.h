@@ -30,7 +30,7 @@ extern "C" {
    be worked with, and no output argument was written. No pointer argument
    may be NULL (ORV_NULL_ARGUMENT), except an array whose count is 0. */
 enum { ORV_OK = 0, ORV_BAD_DATES = 1, ORV_BAD_PRICE = 2, ORV_NO_YIELD = 3,
-       ORV_BAD_LETTER = 4, ORV_OUT_OF_RANGE = 5, ORV_NULL_ARGUMENT = 6 };
+       ORV_BAD_LETTER = 4, ORV_OUT_OF_RANGE = 5, ORV_NULL_ARGUMENT = 6, ORV_BAD_ARGUMENT = 7 };
 ORV_API int PrevCouponDate(int32_t settle, int32_t redemption, int32_t *result);
 ORV_API int BondCalc(int32_t settle, double coupon, int32_t redemption, double redemptionValue,
                      int32_t accrual, char solve, char classLetter,
@@ -180,6 +180,17 @@ typedef struct OrvNoteFigures {
 ORV_API int OrvNoteTicket(OrvContext *ctx, int32_t settle, double rate, int32_t maturity,
                           int32_t issue, char classLetter, double price, double face,
                           OrvNoteFigures *figures);
+
+/* The date `businessDays` open days after `trade` on `calendar`; from a closed day, T+0 is
+   the next open day. Dates are YYYYMMDD. `extraClosings` (may be NULL when `closingCount`
+   is 0) are closed too. ORV_BAD_DATES for a trade or closing that is no day of 1900..2199
+   (or a settlement after 2199), ORV_BAD_ARGUMENT for an unknown calendar or a negative
+   count, ORV_NULL_ARGUMENT for a NULL `ctx`, `settlement`, or `extraClosings` with a
+   count above 0. */
+enum { ORV_CALENDAR_CLASSIC = 0, ORV_CALENDAR_SIFMA_US = 1 };
+ORV_API int OrvSettlementDate(OrvContext *ctx, int32_t trade, int32_t businessDays,
+                              int32_t calendar, const int32_t *extraClosings,
+                              int32_t closingCount, int32_t *settlement);
 #ifdef __cplusplus
 }
 #endif

@@ -11,6 +11,7 @@ enum class Status : int {
     BadLetter = 4,    // a note class letter other than N, O or P
     OutOfRange = 5,   // a result that is not a finite number
     NullArgument = 6, // a C caller passed no place for an input or a result
+    BadArgument = 7,  // an enum value or a count outside its range
 };
 
 } // namespace orvane
