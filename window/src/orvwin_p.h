@@ -57,10 +57,11 @@ public:
 
     // The state as a whole (state.cpp).
     void ClearAll();
-    void SetTodaySettlement();
-    void RollToBusinessDay();
     void TakeSnapshot(Field f);
     void RestoreSnapshot(Field f);
+
+    // The default settlement date (settlement.cpp).
+    void SetDefaultSettlement();
 
     // The editing protocol shared by the ten fields (editing.cpp).
     EntryEdit& Edit(Field f) const;

@@ -1,5 +1,5 @@
-// The calculator state as a whole: the reset, today's settlement date and the
-// snapshot that Escape puts back.
+// The calculator state as a whole: the reset and the snapshot that Escape
+// puts back.
 #include "orvwin_p.h"
 
 namespace orvane {
@@ -15,47 +15,8 @@ void Orvwin::ClearAll() {
              c.FCurrentYieldDisplay, c.fAccruedIntDisplay, c.fYldToCall, c.fPxToCall,
              c.fDurationDisplay})
         e->clear();
-    SetTodaySettlement();
-    AddDays(st.SettleDate, 3);
-    RollToBusinessDay();
+    SetDefaultSettlement();
     c.fSettDate->setText("      " + QString::fromStdString(DateToText(st.SettleDate)));
-}
-
-void Orvwin::SetTodaySettlement() {
-    const QDate today = services.clock.Today();
-    st.SettleDate = {static_cast<std::int16_t>(today.year() % 100),
-                     static_cast<std::int16_t>(today.month()),
-                     static_cast<std::int16_t>(today.day())};
-    st.EntryError = 0;
-}
-
-// Weekends and three fixed holidays (New Year's Day, Independence Day,
-// Christmas); a holiday on a weekend is not carried to the next weekday.
-void Orvwin::RollToBusinessDay() {
-    // The settlement is today plus a few days: its century is today's, and a
-    // year carried past 99 counts on from it.
-    const int today = services.clock.Today().year();
-    auto weekday = [&] {
-        const DateRec& d = st.SettleDate;
-        return Weekday(today - today % 100 + d.Year, d.Month, d.Day);
-    };
-    auto is = [&](int month, int day) {
-        return st.SettleDate.Month == month && st.SettleDate.Day == day;
-    };
-    constexpr int Sunday = 0, Saturday = 6;
-    const int w = weekday();
-    if (w == Sunday)
-        AddDays(st.SettleDate, 1);
-    if (w == Saturday)
-        AddDays(st.SettleDate, 2);
-    if (is(1, 1))
-        AddDays(st.SettleDate, 1);
-    if (is(7, 4))
-        AddDays(st.SettleDate, 1);
-    if (is(12, 25))
-        AddDays(st.SettleDate, 1);
-    if (weekday() == Saturday)
-        AddDays(st.SettleDate, 2);
 }
 
 namespace {
