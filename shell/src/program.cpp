@@ -14,7 +14,7 @@ TProgram::AppSettings::AppSettings() {
     QApplication::setWindowIcon(ProgramIcon());
 }
 
-TProgram::TProgram() : orvMain_({clock_, boxes_, dialogs_}) {
+TProgram::TProgram() : orvMain_({clock_, boxes_, dialogs_, &config_}) {
     dialogs_.Attach(&orvMain_, &aboutBox_, &brDateForm_, &splashScreen_);
 }
 

@@ -8,8 +8,9 @@
 #include <orvane/window/orvwin.h>
 #include <orvane/window/system_services.h>
 
-// The running program: the application settings, the system's clock and
-// message boxes, and the four forms, all made at start-up and kept to the end.
+// The running program: the application settings, the system's clock,
+// message boxes and the user's settings, and the four forms, all made at start-up and kept to the
+// end.
 namespace orvane {
 
 class TProgram {
@@ -34,6 +35,7 @@ private:
     } settings_;
     SystemClock clock_;
     QtMessageBoxes boxes_;
+    QtUserConfig config_;
     TProgramDialogs dialogs_;
 
     // Declared in the order of creation.

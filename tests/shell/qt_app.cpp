@@ -1,5 +1,8 @@
 // One QApplication for the whole test program, made before the first test.
+// The program's settings and configuration files go to Qt's test folders,
+// never the user's own.
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,6 +12,7 @@ public:
         static int argc = 1;
         static char name[] = "orvane_shell_tests";
         static char* argv[] = {name, nullptr};
+        QStandardPaths::setTestModeEnabled(true);
         app_ = new QApplication(argc, argv);
     }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace orvane::test {
@@ -14,6 +15,7 @@ QApplication& AppInstance() {
     static int argc = 1;
     static char name[] = "orvane_window_tests";
     static char* argv[] = {name, nullptr};
+    QStandardPaths::setTestModeEnabled(true); // no test reaches the user's own settings
     static auto* app = new QApplication(argc, argv);
     return *app;
 }
@@ -53,6 +55,17 @@ int FakeDialogs::PickDate(QDate& date) {
     return pickResult;
 }
 
+UserConfig::FileState FakeConfig::ReadFile(const QString& name, QByteArray& bytes) const {
+    ++fileReads;
+    if (unreadable.count(name))
+        return FileState::Unreadable;
+    const auto it = files.find(name);
+    if (it == files.end())
+        return FileState::Missing;
+    bytes = it->second;
+    return FileState::Read;
+}
+
 void WindowTest::SetUp() {
     EnsureApplication();
 }
@@ -73,7 +86,7 @@ void WindowTest::EnterWorkedNote() {
 void WindowTest::Start(bool waitActive) {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
     boxes.Forget();
-    window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs});
+    window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs, &config});
     window_->show();
     window_->activateWindow();
     if (waitActive)

@@ -10,7 +10,9 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // Readable failure messages for Qt's strings and colours.
@@ -70,6 +72,24 @@ public:
     int PickDate(QDate& date) override;
 };
 
+// The user's settings and configuration files, in memory.
+class FakeConfig : public UserConfig {
+public:
+    std::map<QString, QString> values;
+    std::map<QString, QByteArray> files; // by name; absent: no such file
+    std::set<QString> unreadable;
+    mutable int fileReads = 0;
+    QString Value(const QString& key) const override {
+        const auto it = values.find(key);
+        return it == values.end() ? QString() : it->second;
+    }
+    void SetValue(const QString& key, const QString& value) override { values[key] = value; }
+    QString FilePath(const QString& name) const override {
+        return "/home/desk/.config/Orvane/" + name;
+    }
+    FileState ReadFile(const QString& name, QByteArray& bytes) const override;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -112,6 +132,7 @@ protected:
     FixedClock clock;
     BoxRecorder boxes;
     FakeDialogs dialogs;
+    FakeConfig config;
 
 private:
     std::unique_ptr<TOrvMain> window_;

@@ -1,12 +1,15 @@
 // The production message boxes are real modal boxes with the looks the
-// window relies on.
+// window relies on; the production settings and configuration files.
 #include "fixture.h"
 #include "orvane/window/system_services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace orvane::test {
@@ -67,6 +70,38 @@ TEST(SystemServicesTest, PlainBoxShowsOneAmpersandUnderTheProgramName) {
     EXPECT_EQ(seen.text, "Rate, Maturity, Price & Issue Date needed & more");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+}
+
+// The user's settings outlast the object that stored them; the files come
+// from the program's configuration folder, a missing one told from one that
+// cannot be read. (Qt's test mode keeps all of it out of the user's own.)
+TEST(SystemServicesTest, UserConfigKeepsValuesAndReadsItsFolder) {
+    EnsureApplication();
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    const QString key = "Test/Kept", name = "orvane-test-closings.txt";
+    QtUserConfig().SetValue(key, "RegularWay");
+    EXPECT_EQ(QtUserConfig().Value(key), "RegularWay");
+    QtUserConfig().SetValue(key, QString());
+    EXPECT_EQ(QtUserConfig().Value("Test/Never"), "");
+
+    const QtUserConfig config;
+    const QString path = config.FilePath(name);
+    EXPECT_EQ(QFileInfo(path).fileName(), name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    QByteArray bytes = "untouched";
+    EXPECT_EQ(config.ReadFile(name, bytes), UserConfig::FileState::Missing);
+    EXPECT_EQ(bytes, "untouched");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2025-01-09\n");
+    file.close();
+    EXPECT_EQ(config.ReadFile(name, bytes), UserConfig::FileState::Read);
+    EXPECT_EQ(bytes, "2025-01-09\n");
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder of that name
+    EXPECT_EQ(config.ReadFile(name, bytes), UserConfig::FileState::Unreadable);
+    QDir().rmdir(path);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The Analysis window's make-up: two columns of sections in the main
 // window's colours, each figure lime on black like its displays.
+#include "analysis_design.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
@@ -16,9 +17,7 @@
 
 namespace orvane {
 
-namespace {
-
-constexpr int LeftWidth = 500, RightWidth = 340, FigureWidth = 104;
+namespace analysis_ui {
 
 QFont Arial(int pixels, bool bold) {
     QFont f("Arial");
@@ -28,7 +27,7 @@ QFont Arial(int pixels, bool bold) {
 }
 
 // A figure as the main window's displays show one: lime on black.
-QLabel* Figure(QWidget* parent, const char* name, int width = FigureWidth) {
+QLabel* Figure(QWidget* parent, const char* name, int width) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(Arial(12, false));
@@ -70,7 +69,7 @@ QGroupBox* Section(QWidget* parent, const char* name, const QString& title, int 
 }
 
 // Caption on the left, figure on the right, one row of `grid`.
-QLabel* Row(QGridLayout* grid, const QString& caption, const char* name, int width = FigureWidth) {
+QLabel* Row(QGridLayout* grid, const QString& caption, const char* name, int width) {
     const int row = grid->rowCount();
     QWidget* parent = grid->parentWidget();
     grid->addWidget(Caption(parent, caption), row, 0);
@@ -97,7 +96,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-} // namespace
+} // namespace analysis_ui
+
+using namespace analysis_ui;
 
 TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owner) {
     setObjectName("Analysis");
@@ -123,13 +124,14 @@ TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owne
     BuildTicketSection();
     BuildWorkingsSection();
     BuildDeMinimisSection();
+    BuildSettlementSection();
 
     auto* left = new QVBoxLayout;
     for (QGroupBox* box : {calls_.box, risk_.box, deMinimis_.box, bill_.box, note_.box})
         left->addWidget(box);
     left->addStretch();
     auto* right = new QVBoxLayout;
-    for (QGroupBox* box : {ticket_.box, workings_.box})
+    for (QGroupBox* box : {settlement_.box, ticket_.box, workings_.box})
         right->addWidget(box);
     right->addStretch();
     auto* columns = new QHBoxLayout;

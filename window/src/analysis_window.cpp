@@ -78,6 +78,7 @@ void TAnalysis::Refresh() {
     bill_.box->setVisible(shown.bill);
     note_.box->setVisible(shown.note);
     ticket_.copy->setEnabled(shown.ticket && !ticketText_.isEmpty());
+    FillSettlement();
 }
 
 void TAnalysis::Needs(const QString& line) {

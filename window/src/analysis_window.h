@@ -2,10 +2,12 @@
 
 #include "orvane/analysis.hpp"
 #include "orvane/schedule.hpp"
+#include "orvane/settlement.hpp"
 
 #include <QWidget>
 #include <vector>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,8 +17,10 @@ class QTableWidget;
 // The Analysis window: beside the main window, it shows what a desk reaches
 // for a second tool for (yield to worst over a call schedule, risk from the
 // cash flows, the money of the trade, the workings behind a price) for the
-// security on the main window. It reads the main window's state and never
-// writes it; every figure comes from the engine.
+// security on the main window, and the settlement date of a trade under
+// today's conventions. It reads the main window's state; its one write is
+// the Settlement section's date, through the settlement field's own commit.
+// Every figure comes from the engine.
 namespace orvane {
 
 struct CalcState;
@@ -69,6 +73,13 @@ private:
         QGroupBox* box;
         QLabel *basis, *settleToMaturity, *issueToMaturity, *issueToSettle, *yield, *accrued, *note;
     };
+    struct SettlementSection {
+        QGroupBox* box;
+        QLineEdit* trade;
+        QComboBox *convention, *byDefault;
+        QLabel *date, *rule, *closings, *note;
+        QPushButton* use;
+    };
     // Which sections the security on the main window gets.
     struct Shown {
         bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
@@ -105,6 +116,13 @@ private:
     void BuildBillSection();
     void BuildNoteSection();
 
+    // The Settlement section, for any security (analysis_settlement.cpp).
+    void BuildSettlementSection();
+    void FillSettlement();
+    void TradeDateEditingFinished();
+    void UseSettlementClick();
+    void DefaultConventionChosen(int index);
+
     // The figures (analysis_bond.cpp, analysis_money.cpp; Refresh in analysis_window.cpp).
     void Refresh();
     Shown FillBond(const CalcState& st, int mode);
@@ -134,6 +152,10 @@ private:
     DeMinimisSection deMinimis_{};
     BillSection bill_{};
     NoteSection note_{};
+    SettlementSection settlement_{};
+    civil::CivilDate trade_{};  // the trade date typed here; {0, 0, 0}: today
+    civil::CivilDate settle_{}; // the section's settlement date, when `settled_`
+    bool settled_ = false;
 };
 
 } // namespace orvane

@@ -8,7 +8,9 @@
 #include "orvane/window/calc_state.h"
 #include "orvane/window/orvwin.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The window's unit: the calculator state and every handler of the window.
 // The handlers are split by subject over state.cpp, editing.cpp, numbers.cpp,
@@ -60,8 +62,13 @@ public:
     void TakeSnapshot(Field f);
     void RestoreSnapshot(Field f);
 
-    // The default settlement date (settlement.cpp).
+    // The default settlement date and the conventions (settlement.cpp).
     void SetDefaultSettlement();
+    SettlementConvention DefaultConvention();
+    void SetDefaultConvention(SettlementConvention convention);
+    std::span<const std::int32_t> ExtraClosings();
+    QString ClosingsPath();
+    void EnterSettlement(civil::CivilDate date);
 
     // The editing protocol shared by the ten fields (editing.cpp).
     EntryEdit& Edit(Field f) const;
@@ -165,7 +172,12 @@ private:
     void ShowResult(EntryEdit& field, double value, int decimals, bool resultColor);
     void Wire();
 
+    UserConfig& Config();
+    void ReadClosingsFile();
+
     DateWarningBox dateWarnings_;
+    std::unique_ptr<UserConfig> ownConfig_; // when the program gave none: kept for this run only
+    std::optional<std::vector<std::int32_t>> closings_; // the extra closings, once read
     std::optional<Field> entered_; // the field whose Enter ran last, until its Exit
     bool activated_ = false;
 };

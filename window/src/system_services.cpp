@@ -1,8 +1,11 @@
 #include "orvane/window/system_services.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace orvane {
 
@@ -22,6 +25,38 @@ void QtMessageBoxes::Plain(const QString& text) {
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(), shown,
                     QMessageBox::Ok);
     box.exec();
+}
+
+namespace {
+
+QSettings UserSettings() {
+    const QString app = QCoreApplication::applicationName();
+    const QString org = QCoreApplication::organizationName();
+    return {QSettings::NativeFormat, QSettings::UserScope, org.isEmpty() ? app : org, app};
+}
+
+} // namespace
+
+QString QtUserConfig::Value(const QString& key) const {
+    return UserSettings().value(key).toString();
+}
+
+void QtUserConfig::SetValue(const QString& key, const QString& value) {
+    UserSettings().setValue(key, value);
+}
+
+QString QtUserConfig::FilePath(const QString& name) const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + '/' + name;
+}
+
+UserConfig::FileState QtUserConfig::ReadFile(const QString& name, QByteArray& bytes) const {
+    QFile file(FilePath(name));
+    if (!file.exists())
+        return FileState::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    bytes = file.readAll();
+    return FileState::Read;
 }
 
 } // namespace orvane

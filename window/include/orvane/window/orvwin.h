@@ -1,10 +1,13 @@
 #pragma once
 
+#include "orvane/settlement.hpp"
 #include "orvane/window/services.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 // The calculator window: one security at a time, its fields, the Calc
 // buttons and the calculation modes.
@@ -19,6 +22,8 @@ struct WindowServices {
     Clock& clock;
     MessageBoxes& boxes;
     ShellDialogs& dialogs;
+    // The user's settings and files; none given: nothing is kept between runs.
+    UserConfig* config = nullptr;
 };
 
 class TOrvMain : public QWidget {
@@ -29,6 +34,17 @@ public:
 
     // The calculator state behind the fields, read-only (for tests and tools).
     const CalcState& State() const;
+
+    // For the Analysis window's Settlement section: today's date, the
+    // extra closings (read once, when first needed), the convention the
+    // reset settles by, and the settlement field's commit of a date as if it
+    // had been typed (a date of 1900-2199 in the calculator's calendar).
+    QDate Today() const;
+    std::span<const std::int32_t> ExtraClosings();
+    QString ClosingsPath() const;
+    SettlementConvention DefaultConvention() const;
+    void SetDefaultConvention(SettlementConvention convention);
+    void EnterSettlement(civil::CivilDate date);
 
 public slots:
     // F2 anywhere in the window, or the help's link: the Analysis window

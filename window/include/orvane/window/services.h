@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -34,6 +35,21 @@ public:
     virtual void ShowHelp() = 0;   // non-modal; the program does not wait
     // The date picker, opened on `date`: 1 and the picked date for OK, 2 otherwise.
     virtual int PickDate(QDate& date) = 0;
+};
+
+// What the user keeps between runs: choices in the standard per-user
+// settings, and files of the user's own in the configuration folder.
+class UserConfig {
+public:
+    virtual ~UserConfig() = default;
+    // The stored text of `key`; empty when nothing was ever stored.
+    virtual QString Value(const QString& key) const = 0;
+    virtual void SetValue(const QString& key, const QString& value) = 0;
+    // Where the file `name` of the configuration folder is (or would be).
+    virtual QString FilePath(const QString& name) const = 0;
+    enum class FileState { Missing, Unreadable, Read };
+    // The file's bytes into `bytes` when it is there and can be read.
+    virtual FileState ReadFile(const QString& name, QByteArray& bytes) const = 0;
 };
 
 } // namespace orvane

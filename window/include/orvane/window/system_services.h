@@ -2,7 +2,8 @@
 
 #include "orvane/window/services.h"
 
-// The production services: the system clock and real modal message boxes.
+// The production services: the system clock, real modal message boxes and
+// the user's settings and configuration folder.
 namespace orvane {
 
 class SystemClock : public Clock {
@@ -14,6 +15,18 @@ class QtMessageBoxes : public MessageBoxes {
 public:
     void Warning(const QString& text) override;
     void Plain(const QString& text) override;
+};
+
+// The platform's native per-user settings under the program's organisation
+// and application names (the application name for both when no
+// organisation is set), and the program's folder of the standard
+// configuration location for files.
+class QtUserConfig : public UserConfig {
+public:
+    QString Value(const QString& key) const override;
+    void SetValue(const QString& key, const QString& value) override;
+    QString FilePath(const QString& name) const override;
+    FileState ReadFile(const QString& name, QByteArray& bytes) const override;
 };
 
 } // namespace orvane
