@@ -42,6 +42,7 @@ inline void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 
 void RegisterEngineBenchmarks();
 void RegisterQuantLibBenchmarks();
+void RegisterSettlementBenchmarks();
 
 // QuantLib on the same bond, outside the timing: for the agreement check.
 struct QuantLibFigures {

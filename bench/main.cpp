@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     const bool counting = CountersWork();
     bench::RegisterEngineBenchmarks();
     bench::RegisterQuantLibBenchmarks();
+    bench::RegisterSettlementBenchmarks();
     const int rc = bench::RunAndSummarize(color);
     benchmark::Shutdown();
     return counting ? rc : 1;
