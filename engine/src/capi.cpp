@@ -15,6 +15,7 @@ static_assert(ORV_NO_YIELD == static_cast<int>(Status::NoYield));
 static_assert(ORV_BAD_LETTER == static_cast<int>(Status::BadLetter));
 static_assert(ORV_OUT_OF_RANGE == static_cast<int>(Status::OutOfRange));
 static_assert(ORV_NULL_ARGUMENT == static_cast<int>(Status::NullArgument));
+static_assert(ORV_BAD_ARGUMENT == static_cast<int>(Status::BadArgument));
 
 extern "C" {
 

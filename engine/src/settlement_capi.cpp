@@ -4,8 +4,6 @@
 
 using namespace orvane;
 
-static_assert(static_cast<int>(Status::NullArgument) == ORV_NULL_ARGUMENT);
-static_assert(static_cast<int>(Status::BadArgument) == ORV_BAD_ARGUMENT);
 static_assert(static_cast<int>(BusinessCalendar::Classic) == ORV_CALENDAR_CLASSIC);
 static_assert(static_cast<int>(BusinessCalendar::SifmaUs) == ORV_CALENDAR_SIFMA_US);
 
