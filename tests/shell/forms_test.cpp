@@ -2,6 +2,7 @@
 #include "dialog_driver.h"
 #include "formkit.h"
 #include "orvabt.h"
+#include "pickdate.h"
 #include "programdialogs.h"
 #include "splash.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -102,6 +104,43 @@ TEST(About, EscapeDoesNotClose) {
     dialogs.ShowAbout();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// On a desktop without a window manager nothing gives the activation back
+// when a dialog closes: each of the program's dialogs hands it back to the
+// main window itself, so that the keyboard goes on there.
+TEST(Dialogs, ClosingOneGivesTheMainWindowTheActivation) {
+    QWidget main;
+    main.show();
+    TSplashScreen splash;
+    TAboutBox about;
+    TBrDateForm picker;
+    TProgramDialogs dialogs;
+    dialogs.Attach(&main, &about, &picker, &splash);
+    QDate date(1996, 3, 1);
+    struct Case {
+        const char* form;
+        QDialog& dialog;
+        const char* okButton;
+        std::function<void()> show;
+    } cases[] = {
+        {"splash", splash, "OKButton", [&] { dialogs.ShowSplash(); }},
+        {"About", about, "OKButton", [&] { dialogs.ShowAbout(); }},
+        {"date picker", picker, "OkBtn", [&] { dialogs.PickDate(date); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ModalGuard guard(c.dialog);
+        QTimer::singleShot(0, &c.dialog, [&] {
+            EXPECT_TRUE(c.dialog.isVisible());
+            QTest::mouseClick(c.dialog.findChild<QPushButton*>(c.okButton), Qt::LeftButton);
+        });
+        c.show();
+        EXPECT_FALSE(c.dialog.isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
 }
 
 // The program icon comes from the resource MAINICON at every size the desktop uses.

@@ -43,6 +43,41 @@ TEST_F(StartupTest, SplashFirstThenResetMunicipalAndCoupon) {
     Screenshot("main.png");
 }
 
+// A desktop that never activates a new window (no window manager, or one that
+// keeps a program started from a terminal from taking the focus): the first
+// show alone greets the user and readies the window. No activation reaches
+// the window here; the handler cannot have come from one.
+TEST_F(StartupTest, FirstShowGreetsWithoutActivation) {
+    struct NoActivation : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            return e->type() == QEvent::WindowActivate; // swallowed
+        }
+    } noActivation;
+    Create();
+    Win().installEventFilter(&noActivation);
+    bool shownUnderSplash = false;
+    dialogs.duringSplash = [&] { shownUnderSplash = Win().isVisible(); };
+    Win().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.splashes == 1; }));
+    EXPECT_TRUE(shownUnderSplash);
+    EXPECT_EQ(Text("fSettDate"), DateText("05/20/24"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
+    EXPECT_EQ(St().BondClass, 'M');
+    EXPECT_EQ(Win().focusWidget(), W("fCoupon")); // the window's own focus, active or not
+
+    // The window asked to be activated; once the platform grants it, the
+    // coupon field is entered and the typical request gives its price.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Win()));
+    EXPECT_EQ(FocusedName(), QString("fCoupon"));
+    EXPECT_EQ(BackColor("fCoupon"), Lime);
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fCoupon", "8{Tab}");
+    Keys("7/15/05{Tab}");
+    Into("fYield", "7.5^P");
+    EXPECT_EQ(Text("fPrice"), Pct("103.309"));
+    EXPECT_EQ(dialogs.splashes, 1);
+}
+
 TEST_F(StartupTest, LaterActivationsAboutAndHelpResetNothing) {
     Start();
     Into("fCoupon", "8{Tab}");

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace orvane::test {
@@ -67,6 +68,21 @@ TEST(SystemServicesTest, PlainBoxShowsOneAmpersandUnderTheProgramName) {
     EXPECT_EQ(seen.text, "Rate, Maturity, Price & Issue Date needed & more");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QStringList({"OK"}));
+}
+
+// Without a window manager nothing hands the activation back when a box
+// closes: the box gives it back to the window that had it.
+TEST(SystemServicesTest, TheWindowGetsTheActivationBack) {
+    EnsureApplication();
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtMessageBoxes boxes;
+    Answer([&] { boxes.Warning("Invalid Yield Entry"); });
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    Answer([&] { boxes.Plain("Coupon, Maturity && Yield needed to calculate Price"); });
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 } // namespace

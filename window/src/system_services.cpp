@@ -1,8 +1,10 @@
 #include "orvane/window/system_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace orvane {
 
@@ -12,7 +14,7 @@ QDate SystemClock::Today() const {
 
 void QtMessageBoxes::Warning(const QString& text) {
     QMessageBox box(QMessageBox::Warning, "Warning", text, QMessageBox::Ok);
-    box.exec();
+    RunModal(box);
 }
 
 void QtMessageBoxes::Plain(const QString& text) {
@@ -21,7 +23,23 @@ void QtMessageBoxes::Plain(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon,
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(), shown,
                     QMessageBox::Ok);
-    box.exec();
+    RunModal(box);
+}
+
+int RunModal(QDialog& dialog, QWidget* returnTo) {
+    const QPointer<QWidget> back = returnTo ? returnTo : QApplication::activeWindow();
+    // Asked from within the dialog's own loop, once it has been shown.
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog] {
+            if (dialog.isVisible())
+                dialog.activateWindow();
+        },
+        Qt::QueuedConnection);
+    const int result = dialog.exec();
+    if (back && back->isVisible())
+        back->activateWindow();
+    return result;
 }
 
 } // namespace orvane

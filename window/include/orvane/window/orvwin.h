@@ -40,12 +40,13 @@ signals:
     void StateChanged();
 
 protected:
-    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     std::unique_ptr<Orvwin> unit_;
     QPointer<TAnalysis> analysis_; // made on first request, owned by this window
+    bool shown_ = false;
 };
 
 } // namespace orvane
