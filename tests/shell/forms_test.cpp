@@ -106,6 +106,41 @@ TEST(About, EscapeDoesNotClose) {
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
+// The frames the dialogs ask the desktop for. The About box and the date
+// picker: a fixed dialog border, caption and system menu with its close box,
+// no minimize or maximize box. The splash: no frame at all, so nothing on it
+// closes it, and it stays on top.
+TEST(Frames, EachDialogAsksForItsOwn) {
+    TSplashScreen splash;
+    TAboutBox about;
+    TBrDateForm picker;
+    struct Case {
+        const char* form;
+        QDialog& dialog;
+        bool frameless, caption, systemMenu, close, onTop;
+    } cases[] = {
+        {"splash", splash, true, false, false, false, true},
+        {"About", about, false, true, true, true, false},
+        {"date picker", picker, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const Qt::WindowFlags f = c.dialog.windowFlags();
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_EQ(f.testFlag(Qt::FramelessWindowHint), c.frameless);
+        EXPECT_EQ(f.testFlag(Qt::WindowTitleHint), c.caption);
+        EXPECT_EQ(f.testFlag(Qt::WindowSystemMenuHint), c.systemMenu);
+        EXPECT_EQ(f.testFlag(Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(f.testFlag(Qt::WindowStaysOnTopHint), c.onTop);
+        // the buttons asked for, and no more
+        EXPECT_TRUE(c.frameless || f.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowContextHelpButtonHint));
+        EXPECT_EQ(c.dialog.minimumSize(), c.dialog.maximumSize()); // not resizable
+    }
+}
+
 // On a desktop without a window manager nothing gives the activation back
 // when a dialog closes: each of the program's dialogs hands it back to the
 // main window itself, so that the keyboard goes on there.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace orvane::test {
 namespace {
@@ -76,6 +77,33 @@ TEST_F(StartupTest, FirstShowGreetsWithoutActivation) {
     Into("fYield", "7.5^P");
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     EXPECT_EQ(dialogs.splashes, 1);
+}
+
+// A single fixed border with the caption, the system menu and its close box,
+// and a minimize box: no maximize box, and no button left to the desktop.
+TEST_F(StartupTest, FrameHasNoMaximizeBox) {
+    Start();
+    const Qt::WindowFlags asked = Win().windowFlags();
+    EXPECT_EQ(asked & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_EQ(Win().windowHandle()->flags(), asked);
+    struct Case {
+        Qt::WindowType hint;
+        const char* what;
+        bool wanted;
+    } cases[] = {
+        {Qt::CustomizeWindowHint, "only the hints asked for", true},
+        {Qt::WindowTitleHint, "caption", true},
+        {Qt::WindowSystemMenuHint, "system menu", true},
+        {Qt::WindowCloseButtonHint, "close box", true},
+        {Qt::WindowMinimizeButtonHint, "minimize box", true},
+        {Qt::WindowMaximizeButtonHint, "maximize box", false},
+        {Qt::WindowFullscreenButtonHint, "full-screen button", false},
+        {Qt::WindowContextHelpButtonHint, "help button", false},
+        {Qt::FramelessWindowHint, "no frame", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(asked.testFlag(c.hint), c.wanted) << c.what;
+    EXPECT_EQ(Win().minimumSize(), Win().maximumSize()); // not resizable
 }
 
 TEST_F(StartupTest, LaterActivationsAboutAndHelpResetNothing) {

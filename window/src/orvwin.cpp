@@ -84,9 +84,7 @@ void Orvwin::fExitBtnClick() {
 TOrvMain::TOrvMain(WindowServices services, QWidget* parent) : QWidget(parent) {
     setObjectName("OrvMain");
     setWindowTitle("Orvane");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(MainWindowFlags);
     setFixedSize(481, 290);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -21,6 +21,13 @@ struct WindowServices {
     ShellDialogs& dialogs;
 };
 
+// A single fixed border with the caption, the system menu (and its close box)
+// and a minimize box; no maximize box. The hints are asked for one by one, so
+// that the window manager is not left to add buttons of its own.
+inline constexpr Qt::WindowFlags MainWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 class TOrvMain : public QWidget {
     Q_OBJECT
 public:
