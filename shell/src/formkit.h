@@ -13,6 +13,13 @@ class QWidget;
 // height, the bevelled panel, the program icon and the OK glyph.
 namespace orvane {
 
+// The frame of the About box and the date picker: a fixed dialog border, the
+// caption and the system menu with its close box; asked for hint by hint, so
+// that Qt and the window manager add no button of their own.
+inline constexpr Qt::WindowFlags DialogFrameFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // A font by family and character height in pixels. Families the desktop lacks
 // ("MS Sans Serif", "System") fall back to a sans face of Arial's metrics.
 QFont PixelFont(const QString& family, int pixels, bool bold = false);

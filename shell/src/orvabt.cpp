@@ -8,9 +8,7 @@
 
 namespace orvane {
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(298, 194);

@@ -10,9 +10,7 @@
 
 namespace orvane {
 
-TBrDateForm::TBrDateForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+TBrDateForm::TBrDateForm(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
     setObjectName(QStringLiteral("BrDateForm"));
     setWindowTitle(QStringLiteral("Select a Date"));
     setFixedSize(362, 215);

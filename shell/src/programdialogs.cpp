@@ -6,6 +6,7 @@
 #include "splash.h"
 
 #include <orvane/window/orvwin.h>
+#include <orvane/window/system_services.h>
 
 namespace orvane {
 
@@ -19,12 +20,12 @@ void TProgramDialogs::Attach(QWidget* mainWindow, TAboutBox* about, TBrDateForm*
 
 void TProgramDialogs::ShowSplash() {
     if (splash_)
-        splash_->exec();
+        RunModal(*splash_, main_);
 }
 
 void TProgramDialogs::ShowAbout() {
     if (about_)
-        about_->exec(); // the result is of no interest
+        RunModal(*about_, main_); // the result is of no interest
 }
 
 void TProgramDialogs::ShowHelp() {
@@ -41,7 +42,7 @@ int TProgramDialogs::PickDate(QDate& date) {
     if (!datePicker_)
         return TBrDateForm::ResultCancel;
     datePicker_->SetSelectedDate(date);
-    if (datePicker_->exec() != TBrDateForm::ResultOk)
+    if (RunModal(*datePicker_, main_) != TBrDateForm::ResultOk)
         return TBrDateForm::ResultCancel;
     date = datePicker_->SelectedDate();
     return TBrDateForm::ResultOk;

@@ -46,6 +46,9 @@ QLabel* IconImage(QWidget* panel, QRect box) {
 }
 } // namespace
 
+// No caption, no system menu and no border icons: no frame from the desktop at
+// all. A caption bar, even an empty one that asks for no buttons, gets a window
+// manager's own buttons (openbox draws minimize, maximize and a working close).
 TSplashScreen::TSplashScreen(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("SplashScreen"));

@@ -2,6 +2,7 @@
 #include "dialog_driver.h"
 #include "formkit.h"
 #include "orvabt.h"
+#include "pickdate.h"
 #include "programdialogs.h"
 #include "splash.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -102,6 +104,78 @@ TEST(About, EscapeDoesNotClose) {
     dialogs.ShowAbout();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// The frames the dialogs ask the desktop for. The About box and the date
+// picker: a fixed dialog border, caption and system menu with its close box,
+// no minimize or maximize box. The splash: no frame at all, so nothing on it
+// closes it, and it stays on top.
+TEST(Frames, EachDialogAsksForItsOwn) {
+    TSplashScreen splash;
+    TAboutBox about;
+    TBrDateForm picker;
+    struct Case {
+        const char* form;
+        QDialog& dialog;
+        bool frameless, caption, systemMenu, close, onTop;
+    } cases[] = {
+        {"splash", splash, true, false, false, false, true},
+        {"About", about, false, true, true, true, false},
+        {"date picker", picker, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const Qt::WindowFlags f = c.dialog.windowFlags();
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_EQ(f.testFlag(Qt::FramelessWindowHint), c.frameless);
+        EXPECT_EQ(f.testFlag(Qt::WindowTitleHint), c.caption);
+        EXPECT_EQ(f.testFlag(Qt::WindowSystemMenuHint), c.systemMenu);
+        EXPECT_EQ(f.testFlag(Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(f.testFlag(Qt::WindowStaysOnTopHint), c.onTop);
+        // the buttons asked for, and no more
+        EXPECT_TRUE(c.frameless || f.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowContextHelpButtonHint));
+        EXPECT_EQ(c.dialog.minimumSize(), c.dialog.maximumSize()); // not resizable
+    }
+}
+
+// On a desktop without a window manager nothing gives the activation back
+// when a dialog closes: each of the program's dialogs hands it back to the
+// main window itself, so that the keyboard goes on there.
+TEST(Dialogs, ClosingOneGivesTheMainWindowTheActivation) {
+    QWidget main;
+    main.show();
+    TSplashScreen splash;
+    TAboutBox about;
+    TBrDateForm picker;
+    TProgramDialogs dialogs;
+    dialogs.Attach(&main, &about, &picker, &splash);
+    QDate date(1996, 3, 1);
+    struct Case {
+        const char* form;
+        QDialog& dialog;
+        const char* okButton;
+        std::function<void()> show;
+    } cases[] = {
+        {"splash", splash, "OKButton", [&] { dialogs.ShowSplash(); }},
+        {"About", about, "OKButton", [&] { dialogs.ShowAbout(); }},
+        {"date picker", picker, "OkBtn", [&] { dialogs.PickDate(date); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ModalGuard guard(c.dialog);
+        QTimer::singleShot(0, &c.dialog, [&] {
+            EXPECT_TRUE(c.dialog.isVisible());
+            QTest::mouseClick(c.dialog.findChild<QPushButton*>(c.okButton), Qt::LeftButton);
+        });
+        c.show();
+        EXPECT_FALSE(c.dialog.isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
 }
 
 // The program icon comes from the resource MAINICON at every size the desktop uses.

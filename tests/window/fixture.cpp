@@ -83,10 +83,14 @@ void WindowTest::EnterWorkedNote() {
     Into("fYield", "5.5^P");
 }
 
-void WindowTest::Start(bool waitActive) {
+void WindowTest::Create() {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
     boxes.Forget();
     window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs, &config});
+}
+
+void WindowTest::Start(bool waitActive) {
+    Create();
     window_->show();
     window_->activateWindow();
     if (waitActive)

@@ -98,6 +98,8 @@ protected:
     // Creates, shows and activates the window (the splash and reset run).
     // A splash that is a real modal dialog leaves the window to be reactivated.
     void Start(bool waitActive = true);
+    // Creates the window and nothing more: it is neither shown nor activated.
+    void Create();
 
     TOrvMain& Win() { return *window_; }
     const CalcState& St() { return window_->State(); }

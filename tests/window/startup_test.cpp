@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace orvane::test {
 namespace {
@@ -41,6 +42,68 @@ TEST_F(StartupTest, SplashFirstThenResetMunicipalAndCoupon) {
     EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
     EXPECT_EQ(Win().windowTitle(), "Orvane");
     Screenshot("main.png");
+}
+
+// A desktop that never activates a new window (no window manager, or one that
+// keeps a program started from a terminal from taking the focus): the first
+// show alone greets the user and readies the window. No activation reaches
+// the window here; the handler cannot have come from one.
+TEST_F(StartupTest, FirstShowGreetsWithoutActivation) {
+    struct NoActivation : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            return e->type() == QEvent::WindowActivate; // swallowed
+        }
+    } noActivation;
+    Create();
+    Win().installEventFilter(&noActivation);
+    bool shownUnderSplash = false;
+    dialogs.duringSplash = [&] { shownUnderSplash = Win().isVisible(); };
+    Win().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.splashes == 1; }));
+    EXPECT_TRUE(shownUnderSplash);
+    EXPECT_EQ(Text("fSettDate"), DateText("05/20/24"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
+    EXPECT_EQ(St().BondClass, 'M');
+    EXPECT_EQ(Win().focusWidget(), W("fCoupon")); // the window's own focus, active or not
+
+    // The window asked to be activated; once the platform grants it, the
+    // coupon field is entered and the typical request gives its price.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Win()));
+    EXPECT_EQ(FocusedName(), QString("fCoupon"));
+    EXPECT_EQ(BackColor("fCoupon"), Lime);
+    Into("fSettDate", "3/1/96{Tab}");
+    Into("fCoupon", "8{Tab}");
+    Keys("7/15/05{Tab}");
+    Into("fYield", "7.5^P");
+    EXPECT_EQ(Text("fPrice"), Pct("103.309"));
+    EXPECT_EQ(dialogs.splashes, 1);
+}
+
+// A single fixed border with the caption, the system menu and its close box,
+// and a minimize box: no maximize box, and no button left to the desktop.
+TEST_F(StartupTest, FrameHasNoMaximizeBox) {
+    Start();
+    const Qt::WindowFlags asked = Win().windowFlags();
+    EXPECT_EQ(asked & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_EQ(Win().windowHandle()->flags(), asked);
+    struct Case {
+        Qt::WindowType hint;
+        const char* what;
+        bool wanted;
+    } cases[] = {
+        {Qt::CustomizeWindowHint, "only the hints asked for", true},
+        {Qt::WindowTitleHint, "caption", true},
+        {Qt::WindowSystemMenuHint, "system menu", true},
+        {Qt::WindowCloseButtonHint, "close box", true},
+        {Qt::WindowMinimizeButtonHint, "minimize box", true},
+        {Qt::WindowMaximizeButtonHint, "maximize box", false},
+        {Qt::WindowFullscreenButtonHint, "full-screen button", false},
+        {Qt::WindowContextHelpButtonHint, "help button", false},
+        {Qt::FramelessWindowHint, "no frame", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(asked.testFlag(c.hint), c.wanted) << c.what;
+    EXPECT_EQ(Win().minimumSize(), Win().maximumSize()); // not resizable
 }
 
 TEST_F(StartupTest, LaterActivationsAboutAndHelpResetNothing) {

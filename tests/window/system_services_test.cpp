@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 namespace orvane::test {
@@ -102,6 +103,21 @@ TEST(SystemServicesTest, UserConfigKeepsValuesAndReadsItsFolder) {
     ASSERT_TRUE(QDir().mkpath(path)); // a folder of that name
     EXPECT_EQ(config.ReadFile(name, bytes), UserConfig::FileState::Unreadable);
     QDir().rmdir(path);
+}
+
+// Without a window manager nothing hands the activation back when a box
+// closes: the box gives it back to the window that had it.
+TEST(SystemServicesTest, TheWindowGetsTheActivationBack) {
+    EnsureApplication();
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtMessageBoxes boxes;
+    Answer([&] { boxes.Warning("Invalid Yield Entry"); });
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    Answer([&] { boxes.Plain("Coupon, Maturity && Yield needed to calculate Price"); });
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 } // namespace

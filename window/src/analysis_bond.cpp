@@ -1,6 +1,7 @@
 // The Analysis window's figures for a coupon bond: the call schedule with
 // yield and price to worst, risk from the cash flows, the workings of the
 // main window's calculation and the municipal de minimis threshold.
+#include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
@@ -249,10 +250,10 @@ bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& pr
     const Status result = BondWorkings(engine_, b, solve, st.Yield, st.Price, w);
     const bool solvedPrice = solve == 'P' && result == Status::Ok;
     price = st.PriceSet ? st.Price : w.Price;
-    QLabel* const figures[] = {s.prevCoupon, s.nextCoupon, s.accruedDays, s.accrual,
-                               s.periods,    s.formula,    s.rounding};
+    TFigure* const figures[] = {s.prevCoupon, s.nextCoupon, s.accruedDays, s.accrual,
+                                s.periods,    s.formula,    s.rounding};
     if (result != Status::Ok) {
-        for (QLabel* l : figures)
+        for (TFigure* l : figures)
             l->clear();
         s.note->setText(StatusWords(result, "maturity date"));
         return st.PriceSet;

@@ -1,6 +1,7 @@
 // The Analysis window's make-up: two columns of sections in the main
 // window's colours, each figure lime on black like its displays.
 #include "analysis_design.h"
+#include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
@@ -26,23 +27,6 @@ QFont Arial(int pixels, bool bold) {
     return f;
 }
 
-// A figure as the main window's displays show one: lime on black.
-QLabel* Figure(QWidget* parent, const char* name, int width) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(Arial(12, false));
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, NormalBackColor);
-    p.setColor(QPalette::WindowText, NormalTextColor);
-    l->setPalette(p);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMargin(3);
-    l->setFixedSize(width, 20);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
 QLabel* Caption(QWidget* parent, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setFont(Arial(12, false));
@@ -66,17 +50,6 @@ QGroupBox* Section(QWidget* parent, const char* name, const QString& title, int 
     box->setFont(Arial(13, true));
     box->setFixedWidth(width);
     return box;
-}
-
-// Caption on the left, figure on the right, one row of `grid`.
-QLabel* Row(QGridLayout* grid, const QString& caption, const char* name, int width) {
-    const int row = grid->rowCount();
-    QWidget* parent = grid->parentWidget();
-    grid->addWidget(Caption(parent, caption), row, 0);
-    QLabel* figure = Figure(parent, name, width);
-    figure->setAccessibleName(caption);
-    grid->addWidget(figure, row, 1, Qt::AlignRight);
-    return figure;
 }
 
 QLineEdit* Entry(QWidget* parent, const char* name, const QString& hint, int width) {
@@ -235,9 +208,9 @@ void TAnalysis::BuildRiskSection() {
     for (int r = 0; r < 5; ++r) {
         grid->addWidget(Caption(s.box, captions[r]), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
-            s.cells[r][c] = Figure(s.box, names[r][c]);
-            s.cells[r][c]->setAccessibleName(QString(captions[r]) +
-                                             (c == 0 ? ", to maturity" : ", to worst"));
+            s.cells[r][c] =
+                new TFigure(s.box, names[r][c],
+                            QString(captions[r]) + (c == 0 ? ", to maturity" : ", to worst"));
             grid->addWidget(s.cells[r][c], r + 1, c + 1, Qt::AlignRight);
         }
     }
@@ -255,10 +228,10 @@ void TAnalysis::BuildTicketSection() {
     s.face->setAlignment(Qt::AlignRight);
     s.face->setText(MoneyText(face_));
     grid->addWidget(s.face, 0, 1, Qt::AlignRight);
-    s.price = Row(grid, "Price", "AnalysisTicketPrice", 120);
-    s.principal = Row(grid, "Principal", "AnalysisPrincipal", 120);
-    s.accrued = Row(grid, "Accrued interest", "AnalysisTicketAccrued", 120);
-    s.total = Row(grid, "Total amount", "AnalysisTotal", 120);
+    s.price = FigureRow(grid, "Price", "AnalysisTicketPrice", 120);
+    s.principal = FigureRow(grid, "Principal", "AnalysisPrincipal", 120);
+    s.accrued = FigureRow(grid, "Accrued interest", "AnalysisTicketAccrued", 120);
+    s.total = FigureRow(grid, "Total amount", "AnalysisTotal", 120);
     s.copy = Button(s.box, "AnalysisCopyTicket", "&Copy Ticket");
     grid->addWidget(s.copy, grid->rowCount(), 1, Qt::AlignRight);
     s.note = Line(s.box, "AnalysisTicketNote", RightWidth - 24);
@@ -274,13 +247,13 @@ void TAnalysis::BuildWorkingsSection() {
     s.solved = Line(s.box, "AnalysisSolved", RightWidth - 24);
     grid->addWidget(s.solved, 0, 0, 1, 2);
     constexpr int Wide = 190;
-    s.prevCoupon = Row(grid, "Previous coupon", "AnalysisPrevCoupon");
-    s.nextCoupon = Row(grid, "Next coupon", "AnalysisNextCoupon");
-    s.accruedDays = Row(grid, "Days in the period", "AnalysisAccruedDays", Wide);
-    s.accrual = Row(grid, "Accrued interest", "AnalysisAccrual", Wide);
-    s.periods = Row(grid, "Periods", "AnalysisPeriods");
-    s.formula = Row(grid, "Formula", "AnalysisFormula", Wide);
-    s.rounding = Row(grid, "Rounding", "AnalysisRounding", Wide);
+    s.prevCoupon = FigureRow(grid, "Previous coupon", "AnalysisPrevCoupon");
+    s.nextCoupon = FigureRow(grid, "Next coupon", "AnalysisNextCoupon");
+    s.accruedDays = FigureRow(grid, "Days in the period", "AnalysisAccruedDays", Wide);
+    s.accrual = FigureRow(grid, "Accrued interest", "AnalysisAccrual", Wide);
+    s.periods = FigureRow(grid, "Periods", "AnalysisPeriods");
+    s.formula = FigureRow(grid, "Formula", "AnalysisFormula", Wide);
+    s.rounding = FigureRow(grid, "Rounding", "AnalysisRounding", Wide);
     s.note = Line(s.box, "AnalysisWorkingsNote", RightWidth - 24);
     grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
 }
@@ -289,7 +262,7 @@ void TAnalysis::BuildDeMinimisSection() {
     DeMinimisSection& s = deMinimis_;
     s.box = Section(this, "AnalysisDeMinimisBox", "De Minimis", LeftWidth);
     auto* grid = new QGridLayout(s.box);
-    s.threshold = Row(grid, "Threshold price", "AnalysisDeMinimis");
+    s.threshold = FigureRow(grid, "Threshold price", "AnalysisDeMinimis");
     s.rule = Line(s.box, "AnalysisDeMinimisRule", LeftWidth - 24);
     s.flag = Line(s.box, "AnalysisDeMinimisFlag", LeftWidth - 24);
     s.flag->setFont(Arial(12, true));
@@ -301,11 +274,11 @@ void TAnalysis::BuildBillSection() {
     BillSection& s = bill_;
     s.box = Section(this, "AnalysisBillBox", "Bill Yields", LeftWidth);
     auto* grid = new QGridLayout(s.box);
-    s.price = Row(grid, "Price", "AnalysisBillPrice");
-    s.days = Row(grid, "Days to maturity (actual)", "AnalysisBillDays");
-    s.discountRate = Row(grid, "Discount rate, 360-day year", "AnalysisBillDiscountRate");
-    s.yield = Row(grid, "Yield, 360-day year", "AnalysisBillYield");
-    s.equivalent = Row(grid, "Bond-equivalent yield, 365-day year", "AnalysisBillEquivalent");
+    s.price = FigureRow(grid, "Price", "AnalysisBillPrice");
+    s.days = FigureRow(grid, "Days to maturity (actual)", "AnalysisBillDays");
+    s.discountRate = FigureRow(grid, "Discount rate, 360-day year", "AnalysisBillDiscountRate");
+    s.yield = FigureRow(grid, "Yield, 360-day year", "AnalysisBillYield");
+    s.equivalent = FigureRow(grid, "Bond-equivalent yield, 365-day year", "AnalysisBillEquivalent");
     s.note = Line(s.box, "AnalysisBillNote", LeftWidth - 24);
     grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
 }
@@ -314,12 +287,12 @@ void TAnalysis::BuildNoteSection() {
     NoteSection& s = note_;
     s.box = Section(this, "AnalysisNoteBox", "Note Days and Yield", LeftWidth);
     auto* grid = new QGridLayout(s.box);
-    s.basis = Row(grid, "Day count", "AnalysisNoteBasis", 190);
-    s.settleToMaturity = Row(grid, "Settlement to maturity", "AnalysisNoteSettleToMaturity");
-    s.issueToMaturity = Row(grid, "Issue to maturity", "AnalysisNoteIssueToMaturity");
-    s.issueToSettle = Row(grid, "Issue to settlement", "AnalysisNoteIssueToSettle");
-    s.yield = Row(grid, "Yield at the price", "AnalysisNoteYield");
-    s.accrued = Row(grid, "Accrued/$1,000", "AnalysisNoteAccrued");
+    s.basis = FigureRow(grid, "Day count", "AnalysisNoteBasis", 190);
+    s.settleToMaturity = FigureRow(grid, "Settlement to maturity", "AnalysisNoteSettleToMaturity");
+    s.issueToMaturity = FigureRow(grid, "Issue to maturity", "AnalysisNoteIssueToMaturity");
+    s.issueToSettle = FigureRow(grid, "Issue to settlement", "AnalysisNoteIssueToSettle");
+    s.yield = FigureRow(grid, "Yield at the price", "AnalysisNoteYield");
+    s.accrued = FigureRow(grid, "Accrued/$1,000", "AnalysisNoteAccrued");
     s.note = Line(s.box, "AnalysisNoteNote", LeftWidth - 24);
     grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
 }

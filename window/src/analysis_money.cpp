@@ -1,5 +1,6 @@
 // The Analysis window's figures for bills and notes, and the trade ticket
 // that bonds and notes share.
+#include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "orvane/securities.hpp"
@@ -129,10 +130,10 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
 void TAnalysis::FillTicket(const TicketFigures& t) {
     TicketSection& s = ticket_;
     ticketText_.clear();
-    QLabel* const amounts[] = {s.principal, s.accrued, s.total};
+    TFigure* const amounts[] = {s.principal, s.accrued, s.total};
     s.price->setText(t.price);
     if (t.price.isEmpty() || t.result != Status::Ok) {
-        for (QLabel* l : amounts)
+        for (TFigure* l : amounts)
             l->clear();
         s.note->setText(t.price.isEmpty() ? "The ticket needs a price on the main window."
                                           : StatusWords(t.result, "maturity date"));

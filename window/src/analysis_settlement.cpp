@@ -3,6 +3,7 @@
 // enters that date on the main window, and the convention the main window's
 // reset settles by.
 #include "analysis_design.h"
+#include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "orvane/window/orvwin.h"
@@ -128,7 +129,7 @@ void TAnalysis::BuildSettlementSection() {
     grid->addWidget(conventionCaption, 1, 0);
     grid->addWidget(s.convention, 1, 1, Qt::AlignRight);
 
-    s.date = Row(grid, "Settlement date", "AnalysisSettlementDate");
+    s.date = FigureRow(grid, "Settlement date", "AnalysisSettlementDate");
     s.rule = Line(s.box, "AnalysisSettlementRule", RightWidth - 24);
     grid->addWidget(s.rule, grid->rowCount(), 0, 1, 2);
     s.use = Button(s.box, "AnalysisUseSettlement", "Set &Settlement on Main Window");

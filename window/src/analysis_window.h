@@ -24,6 +24,7 @@ class QTableWidget;
 namespace orvane {
 
 struct CalcState;
+class TFigure;
 class TOrvMain;
 
 class TAnalysis : public QWidget {
@@ -47,37 +48,43 @@ private:
     struct RiskSection {
         QGroupBox* box;
         QLabel *maturityHead, *worstHead;
-        QLabel* cells[5][2]; // Macaulay, modified, convexity, DV01, closed form; maturity, worst
+        TFigure* cells[5][2]; // Macaulay, modified, convexity, DV01, closed form; maturity, worst
         QLabel* note;
     };
     struct TicketSection {
         QGroupBox* box;
         QLineEdit* face;
-        QLabel *price, *principal, *accrued, *total, *note;
+        TFigure *price, *principal, *accrued, *total;
+        QLabel* note;
         QPushButton* copy;
     };
     struct WorkingsSection {
         QGroupBox* box;
-        QLabel *solved, *prevCoupon, *nextCoupon, *accruedDays, *accrual, *periods, *formula,
-            *rounding, *note;
+        QLabel* solved;
+        TFigure *prevCoupon, *nextCoupon, *accruedDays, *accrual, *periods, *formula, *rounding;
+        QLabel* note;
     };
     struct DeMinimisSection {
         QGroupBox* box;
-        QLabel *threshold, *rule, *flag;
+        TFigure* threshold;
+        QLabel *rule, *flag;
     };
     struct BillSection {
         QGroupBox* box;
-        QLabel *price, *days, *discountRate, *yield, *equivalent, *note;
+        TFigure *price, *days, *discountRate, *yield, *equivalent;
+        QLabel* note;
     };
     struct NoteSection {
         QGroupBox* box;
-        QLabel *basis, *settleToMaturity, *issueToMaturity, *issueToSettle, *yield, *accrued, *note;
+        TFigure *basis, *settleToMaturity, *issueToMaturity, *issueToSettle, *yield, *accrued;
+        QLabel* note;
     };
     struct SettlementSection {
         QGroupBox* box;
         QLineEdit* trade;
         QComboBox *convention, *byDefault;
-        QLabel *date, *rule, *closings, *note;
+        TFigure* date;
+        QLabel *rule, *closings, *note;
         QPushButton* use;
     };
     // Which sections the security on the main window gets.

@@ -1,14 +1,15 @@
 // The calculator window: its creation, the wiring of every control to its
-// handler, the first activation, and About, Help and Exit.
+// handler, the greeting after the first show, and About, Help and Exit.
 #include "analysis_window.h"
 #include "orvwin_p.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace orvane {
 
@@ -55,7 +56,7 @@ void Orvwin::Wire() {
     connect(c.fAboutBtn, &QPushButton::clicked, this, &Orvwin::fAboutBtnClick);
 }
 
-// The first activation only: greet, reset, Municipal, and the coupon field.
+// Once, after the first show: greet, reset, Municipal, and the coupon field.
 void Orvwin::Splash() {
     if (activated_)
         return;
@@ -83,9 +84,7 @@ void Orvwin::fExitBtnClick() {
 TOrvMain::TOrvMain(WindowServices services, QWidget* parent) : QWidget(parent) {
     setObjectName("OrvMain");
     setWindowTitle("Orvane");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(MainWindowFlags);
     setFixedSize(481, 290);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -111,10 +110,20 @@ const CalcState& TOrvMain::State() const {
     return unit_->st;
 }
 
-bool TOrvMain::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && unit_)
-        unit_->Splash();
-    return QWidget::event(e);
+// The greeting cannot wait for the window's activation: a desktop without a
+// window manager, or one that keeps a program started from a terminal from
+// taking the focus, never gives it, and the calculator would stand with no
+// settlement date and no mode. It follows the first show, queued so that the
+// modal splash opens once the show is complete; the window asks to be
+// activated all the same.
+void TOrvMain::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (shown_ || e->spontaneous())
+        return;
+    shown_ = true;
+    activateWindow();
+    QMetaObject::invokeMethod(
+        this, [this] { unit_->Splash(); }, Qt::QueuedConnection);
 }
 
 // Closing the window ends the program (exit code 0).

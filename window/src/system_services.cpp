@@ -1,9 +1,12 @@
 #include "orvane/window/system_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,7 +18,7 @@ QDate SystemClock::Today() const {
 
 void QtMessageBoxes::Warning(const QString& text) {
     QMessageBox box(QMessageBox::Warning, "Warning", text, QMessageBox::Ok);
-    box.exec();
+    RunModal(box);
 }
 
 void QtMessageBoxes::Plain(const QString& text) {
@@ -24,7 +27,23 @@ void QtMessageBoxes::Plain(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon,
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(), shown,
                     QMessageBox::Ok);
-    box.exec();
+    RunModal(box);
+}
+
+int RunModal(QDialog& dialog, QWidget* returnTo) {
+    const QPointer<QWidget> back = returnTo ? returnTo : QApplication::activeWindow();
+    // Asked from within the dialog's own loop, once it has been shown.
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog] {
+            if (dialog.isVisible())
+                dialog.activateWindow();
+        },
+        Qt::QueuedConnection);
+    const int result = dialog.exec();
+    if (back && back->isVisible())
+        back->activateWindow();
+    return result;
 }
 
 namespace {

@@ -26,6 +26,13 @@ struct WindowServices {
     UserConfig* config = nullptr;
 };
 
+// A single fixed border with the caption, the system menu (and its close box)
+// and a minimize box; no maximize box. The hints are asked for one by one, so
+// that the window manager is not left to add buttons of its own.
+inline constexpr Qt::WindowFlags MainWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 class TOrvMain : public QWidget {
     Q_OBJECT
 public:
@@ -56,12 +63,13 @@ signals:
     void StateChanged();
 
 protected:
-    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     std::unique_ptr<Orvwin> unit_;
     QPointer<TAnalysis> analysis_; // made on first request, owned by this window
+    bool shown_ = false;
 };
 
 } // namespace orvane

@@ -2,6 +2,9 @@
 
 #include "orvane/window/services.h"
 
+class QDialog;
+class QWidget;
+
 // The production services: the system clock, real modal message boxes and
 // the user's settings and configuration folder.
 namespace orvane {
@@ -28,5 +31,12 @@ public:
     QString FilePath(const QString& name) const override;
     FileState ReadFile(const QString& name, QByteArray& bytes) const override;
 };
+
+// Shows `dialog` modally and returns its result. A desktop without a window
+// manager moves the keyboard nowhere by itself: the dialog asks for the
+// activation once it is up, and `returnTo` (by default the window that was
+// active when it opened) asks for it back when it closes, as a window
+// manager would have given it.
+int RunModal(QDialog& dialog, QWidget* returnTo = nullptr);
 
 } // namespace orvane

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+// The calculator window with its Analysis window: the worked bond typed into
+// the main window, F2, and the Analysis window's controls found by name.
+namespace orvane::test {
+
+using Figure = std::pair<const char*, QString>; // a label of the Analysis window, its text
+
+class AnalysisTest : public WindowTest {
+protected:
+    // The first worked example of the bond arithmetic: 8 % to 7/15/05, settled 3/1/96.
+    void EnterBond() {
+        Into("fSettDate", "3/1/96{Tab}");
+        Into("fCoupon", "8{Tab}");
+        Into("fMatDate", "7/15/05{Tab}");
+    }
+    void EnterCall() {
+        Into("fCallDate", "7/15/01{Tab}");
+        Into("fCallPx", "102{Tab}");
+    }
+    // F2 where the user is. The Analysis window asks not to take the
+    // activation, but some platforms (the offscreen one) give it anyway; the
+    // user then comes back to the main window.
+    void PressF2() {
+        QTest::keyClick(Focused() ? Focused() : &Win(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        BackToMain();
+    }
+    // (Qt counts the main window's QWindow active while its transient child is.)
+    void BackToMain() {
+        Win().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Win(); }));
+    }
+    // Typing into the main window after working in the Analysis window starts
+    // with a return to it.
+    void Into(const char* field, const QString& keys) {
+        BackToMain();
+        WindowTest::Into(field, keys);
+    }
+    QWidget* Analysis() { return Win().findChild<QWidget*>("Analysis"); }
+    template <class T> T* In(const char* name) {
+        T* w = Analysis() ? Analysis()->findChild<T*>(name) : nullptr;
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    QString Shown(const char* name) {
+        auto* l = In<QLabel>(name);
+        return l ? l->text() : QString();
+    }
+    bool Visible(const char* name) { return In<QWidget>(name) && In<QWidget>(name)->isVisible(); }
+    void ExpectFigures(const std::vector<Figure>& figures) {
+        for (const Figure& f : figures)
+            EXPECT_EQ(Shown(f.first), f.second) << f.first;
+    }
+    QTableWidget* Calls() { return In<QTableWidget>("AnalysisCalls"); }
+    QStringList Row(int r) {
+        QStringList cells;
+        for (int c = 0; c < Calls()->columnCount(); ++c)
+            cells << (Calls()->item(r, c) ? Calls()->item(r, c)->text() : QString("(none)"));
+        return cells;
+    }
+    // A call row typed into the Analysis window and added with its button.
+    void AddCall(const QString& date, const QString& price) {
+        auto* d = In<QLineEdit>("AnalysisCallDate");
+        auto* p = In<QLineEdit>("AnalysisCallPrice");
+        d->clear();
+        p->clear();
+        QTest::keyClicks(d, date);
+        QTest::keyClicks(p, price);
+        QTest::mouseClick(In<QPushButton>("AnalysisAddCall"), Qt::LeftButton);
+    }
+    // Everything the main window shows and knows that a look at it could change.
+    struct MainView {
+        QStringList texts;
+        int commandKey;
+        bool fresh, flags[8];
+        bool operator==(const MainView&) const = default;
+    };
+    MainView Main() {
+        MainView v{{}, St().CommandKey, St().FreshEntry, {}};
+        for (QLineEdit* e : Win().findChildren<QLineEdit*>())
+            if (!Analysis() || !Analysis()->isAncestorOf(e))
+                v.texts << e->objectName() + "=" + e->text();
+        const CalcState& s = St();
+        const bool flags[8] = {s.CouponSet,   s.MaturitySet,  s.YieldSet,     s.PriceSet,
+                               s.CallDateSet, s.CallPriceSet, s.YldToCallSet, s.PxToCallSet};
+        std::copy(std::begin(flags), std::end(flags), v.flags);
+        return v;
+    }
+};
+
+} // namespace orvane::test
