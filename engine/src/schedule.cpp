@@ -25,8 +25,7 @@ bool SameCouponPair(int a, int b) {
 } // namespace
 
 bool IsValidDate(DateRec d) {
-    return d.Year >= 0 && d.Year <= 199 && d.Month >= 1 && d.Month <= 12 && d.Day >= 1 &&
-           d.Day <= MonthLength(d.Year, d.Month);
+    return d.Year >= 0 && d.Year <= 199 && civil::IsValid(d.Year, d.Month, d.Day, kTwoDigitYears);
 }
 
 bool IsPackedDate(PackedDate p) {
@@ -63,12 +62,9 @@ void SettleIsCouponDate(EngineState& s) {
 }
 
 void ClampCouponDay(DateRec& d) {
-    if (d.Month == 2 && !IsLeapYear(d.Year) && d.Day > 28)
-        d.Day = 28;
-    if (d.Month == 2 && IsLeapYear(d.Year) && d.Day > 29)
-        d.Day = 29;
-    if ((d.Month == 4 || d.Month == 6 || d.Month == 9 || d.Month == 11) && d.Day > 30)
-        d.Day = 30;
+    const int last = MonthLength(d.Year, d.Month);
+    if (d.Day > last)
+        d.Day = static_cast<std::int16_t>(last);
 }
 
 PackedDate PrevCouponDate(EngineState& s, PackedDate settle, PackedDate redemption) {
