@@ -2,6 +2,7 @@
 #include "orvane/securities.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace orvane {
 
@@ -9,18 +10,18 @@ namespace {
 
 using ld = long double;
 
-constexpr ld kBias = 0.0001L;
-
 // The three figures of a bill; each operation reads what the one before wrote.
 struct BillFigures {
     double face, days, rate, yield, price;
 };
 
-Status Rounded(ld v, ld scale, ld unit, double& out) {
-    const ld scaled = v * scale + kBias;
-    if (!FitsLong(scaled))
+// Rounded to its decimals with the bills' bias; `per` as for RoundToDecimals.
+Status Rounded(ld v, ld per, int places, double& out) {
+    const std::optional<double> r =
+        RoundToDecimals(v, per, {places, RoundingMode::NearestEven, kTenThousandth});
+    if (!r)
         return Status::OutOfRange;
-    out = static_cast<double>(RoundToLong(scaled) / unit);
+    out = *r;
     return Status::Ok;
 }
 
@@ -29,7 +30,7 @@ Status BillYieldFromPrice(BillFigures& b) {
     if (!(b.price > 0))
         return Status::BadPrice;
     const ld v = (360 / static_cast<ld>(b.days)) * ((b.face - static_cast<ld>(b.price)) / b.price);
-    return Rounded(v, 100000000.0L, 1000000.0L, b.yield);
+    return Rounded(v, 100, 6, b.yield);
 }
 
 // Price per 100 from the yield when one is given, else from the discount rate.
@@ -37,13 +38,13 @@ Status BillPriceFromRate(BillFigures& b) {
     const ld days = b.days;
     const ld v = b.yield == 0 ? b.face * (1 - days * (b.rate / 100.0L) / 360)
                               : 100 * (b.face / (days * b.yield / 360 + b.face));
-    return Rounded(v, 10000000.0L, 10000000.0L, b.price);
+    return Rounded(v, 1, 7, b.price);
 }
 
 // Bank discount rate on face value, 360-day year, 3 decimals.
 Status BillDiscountFromPrice(BillFigures& b) {
     const ld v = 360 * (1 - b.price / static_cast<ld>(b.face)) / b.days;
-    return Rounded(v, 100000.0L, 1000.0L, b.rate);
+    return Rounded(v, 100, 3, b.rate);
 }
 
 Status Then(Status first, Status (*next)(BillFigures&), BillFigures& b) {

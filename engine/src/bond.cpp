@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace orvane {
 
@@ -10,7 +11,6 @@ namespace {
 
 using ld = long double;
 
-constexpr ld kBias = 0.00001L;
 constexpr ld kTolerance = 1e-10L;
 constexpr int kMaxIterations = 1000;
 
@@ -99,13 +99,14 @@ bool MultiPeriodPrice(EngineState& s, BondFigures& f) {
     return true;
 }
 
+// The half-year yield as an annual percent.
 Status RoundYield(const EngineState& s, BondFigures& f) {
-    const ld scale = s.ClassLetter == 'M' ? 200000.0L : 200000000.0L;
-    const ld unit = s.ClassLetter == 'M' ? 1000.0L : 1000000.0L;
-    const ld scaled = s.PeriodYield * scale + kBias;
-    if (!FitsLong(scaled))
+    const Decimals rule{s.ClassLetter == 'M' ? 3 : 6, RoundingMode::NearestEven,
+                        kHundredThousandth};
+    const std::optional<double> y = RoundToDecimals(s.PeriodYield, 200, rule);
+    if (!y)
         return Status::OutOfRange;
-    f.yield = static_cast<double>(RoundToLong(scaled) / unit);
+    f.yield = *y;
     return Status::Ok;
 }
 
@@ -118,16 +119,16 @@ Status SolvePrice(EngineState& s, BondFigures& f, DateRec settle_given) {
         OnePeriodPrice(s, f);
     else if (!MultiPeriodPrice(s, f))
         return Status::OutOfRange;
-    if (s.ClassLetter == 'M') {
-        const ld scaled = s.WorkPrice * 1000.0L + kBias;
-        if (!FitsLong(scaled))
+    std::optional<Decimals> rule;
+    if (s.ClassLetter == 'M')
+        rule = Decimals{3, RoundingMode::TowardZero, kHundredThousandth};
+    else if (s.ClassLetter == 'A' || s.ClassLetter == 'G')
+        rule = Decimals{6, RoundingMode::NearestEven, kHundredThousandth};
+    if (rule) {
+        const std::optional<double> p = RoundToDecimals(s.WorkPrice, 1, *rule);
+        if (!p)
             return Status::OutOfRange;
-        f.price = static_cast<double>(IntPart(scaled) / 1000);
-    } else if (s.ClassLetter == 'A' || s.ClassLetter == 'G') {
-        const ld scaled = s.WorkPrice * 1000000.0L + kBias;
-        if (!FitsLong(scaled))
-            return Status::OutOfRange;
-        f.price = static_cast<double>(RoundToLong(scaled) / 1000000.0L);
+        f.price = *p;
     }
     return Status::Ok;
 }
@@ -238,7 +239,8 @@ Status CurrentYieldCalc(BondFigures& f) {
     if (!(f.price > 0))
         return Status::BadPrice;
     const double x = static_cast<double>(f.coupon / static_cast<ld>(f.price) * 100);
-    f.currentYield = static_cast<double>(IntPart(x * 1000.0L) / 1000);
+    // Too large to scale, x is a whole number already (past 2^53): it stands.
+    f.currentYield = RoundToDecimals(x, 1, {3, RoundingMode::TowardZero, 0}).value_or(x);
     return Status::Ok;
 }
 
@@ -296,10 +298,11 @@ Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate red
         st = SolveYield(s, f, settle_date);
     if (st != Status::Ok)
         return st;
-    const ld cents = f.accrued * 100.0L;
-    if (!FitsLong(cents))
+    const std::optional<double> cents =
+        RoundToDecimals(f.accrued, 1, {2, RoundingMode::NearestEven, 0});
+    if (!cents)
         return Status::OutOfRange;
-    f.accrued = static_cast<double>(RoundToLong(cents) / 100.0L);
+    f.accrued = *cents;
     if (st = CurrentYieldCalc(f); st != Status::Ok)
         return st;
     if (st = DurationCalc(s, f); st != Status::Ok)

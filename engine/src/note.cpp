@@ -2,6 +2,7 @@
 #include "orvane/securities.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace orvane {
 
@@ -51,20 +52,22 @@ Status NoteCalc(EngineState& s, PackedDate settle, double rate, PackedDate matur
     if (solve == 'P') {
         const double v = static_cast<double>(
             (d.dim / b * rate + 100) / (d.dsm / b * yield / 100 + 1) - d.dis / b * rate);
-        const ld scaled = v * 1000.0L + 0.0001L;
-        if (!FitsLong(scaled))
+        const std::optional<double> cut =
+            RoundToDecimals(v, 1, {3, RoundingMode::TowardZero, kTenThousandth});
+        if (!cut)
             return Status::OutOfRange;
-        p = static_cast<double>(IntPart(scaled) / 1000);
+        p = *cut;
     } else {
         const ld u = d.dim / b * rate / 100 + 1; // value at maturity per 1 of principal
         const ld w = price / 100.0L + d.dis / b * rate / 100; // paid: price plus accrued
         if (!(w > 0))
             return Status::BadPrice;
         const double v = static_cast<double>((u - w) / w * b / d.dsm);
-        const ld scaled = v * 100000.0L + 0.00001L;
-        if (!FitsLong(scaled))
+        const std::optional<double> rounded =
+            RoundToDecimals(v, 100, {3, RoundingMode::NearestEven, kHundredThousandth});
+        if (!rounded)
             return Status::OutOfRange;
-        y = static_cast<double>(RoundToLong(scaled) / 1000.0L);
+        y = *rounded;
     }
     const double a = static_cast<double>(d.dis / b * rate * 10);
     if (!std::isfinite(p) || !std::isfinite(y) || !std::isfinite(a))
