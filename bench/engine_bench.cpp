@@ -77,7 +77,7 @@ void CppBond(benchmark::State& state, char solve) {
               double yield = price_wanted ? kYield : 0, price = price_wanted ? 0 : c.price, cy, ai,
                      dur;
               const auto st = orvane::BondCalc(s, kSettle, kCoupon, kMaturity, 100, kAccrual, solve,
-                                               c.letter, yield, price, cy, ai, dur);
+                                               orvane::kMunicipalBond, yield, price, cy, ai, dur);
               return Outcome{static_cast<int>(st), price_wanted ? price : yield};
           });
 }
@@ -117,10 +117,9 @@ void PrevCoupon(benchmark::State& state) {
 // settlement), and to n itself for the duration.
 void Power4(benchmark::State& state) {
     orvane::EngineState s;
-    s.ClassLetter = 'M';
     const double n =
         orvane::PeriodCount(s, orvane::UnpackDate(kSettle), orvane::UnpackDate(kAccrual),
-                            orvane::UnpackDate(kMaturity));
+                            orvane::UnpackDate(kMaturity), orvane::DayCount::Thirty360);
     const double base = static_cast<double>(1 + static_cast<long double>(kYield / 200.0L));
     const double e1 = static_cast<double>(orvane::TruncToLong(n));
     const double e2 = static_cast<double>(orvane::TruncToLong(n - 1));

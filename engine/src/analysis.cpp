@@ -31,10 +31,9 @@ Status PricingSchedule(EngineState& s, const BondTerms& b) {
     s.PrevCoupon = UnpackDate(PrevCouponDate(s, b.Settle, b.Redemption));
     s.Settle = UnpackDate(b.Settle);
     s.Redeem = UnpackDate(b.Redemption);
-    s.ClassLetter = b.ClassLetter;
     s.HalfCoupon = static_cast<double>(b.Coupon / 2.0L);
     s.RedeemValue = b.RedemptionValue;
-    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem, b.Class.PeriodDays);
     if (!(s.PeriodDays > 0) || !Finite(s.Periods) || WholePeriods(s) >= kMaxCashFlows)
         return Status::OutOfRange;
     return Status::Ok;
@@ -91,8 +90,8 @@ Status ToWorst(EngineState& s, const BondTerms& b, char solve, double given,
         ToDateRow r{date, value, Status::Ok, 0, 0};
         double yield = solve == 'Y' ? 0 : given, price = solve == 'Y' ? given : 0;
         double currentYield = 0, accrued = 0, duration = 0;
-        r.Result = BondCalc(s, b.Settle, b.Coupon, date, value, b.Accrual, solve, b.ClassLetter,
-                            yield, price, currentYield, accrued, duration);
+        r.Result = BondCalc(s, b.Settle, b.Coupon, date, value, b.Accrual, solve, b.Class, yield,
+                            price, currentYield, accrued, duration);
         if (r.Result == Status::Ok) {
             r.Yield = yield;
             r.Price = price;
@@ -193,54 +192,30 @@ Status PriceToWorst(EngineState& s, const BondTerms& b, double yield,
     return ToWorst(s, b, 'P', yield, calls, rows, worst);
 }
 
-std::string_view DayCountName(DayCount d) {
-    switch (d) {
-    case DayCount::Thirty360:
-        return "30/360";
-    case DayCount::ActualActual:
-        return "Actual/Actual";
-    case DayCount::Actual360:
-        return "Actual/360";
-    case DayCount::Actual365:
-        return "Actual/365";
-    }
-    return "";
-}
-
-RoundingRule BondRounding(char classLetter) {
-    if (classLetter == 'M')
-        return {3, true, 3};
-    if (classLetter == 'A' || classLetter == 'G')
-        return {6, false, 6};
-    return {0, false, 6};
-}
-
 Status BondWorkings(EngineState& s, const BondTerms& b, char solve, double yield, double price,
                     Workings& w) {
     Workings out;
     out.Yield = yield;
     out.Price = price;
-    if (const Status st = BondCalc(s, b.Settle, b.Coupon, b.Redemption, b.RedemptionValue,
-                                   b.Accrual, solve, b.ClassLetter, out.Yield, out.Price,
-                                   out.CurrentYield, out.Accrued, out.Duration);
+    if (const Status st =
+            BondCalc(s, b.Settle, b.Coupon, b.Redemption, b.RedemptionValue, b.Accrual, solve,
+                     b.Class, out.Yield, out.Price, out.CurrentYield, out.Accrued, out.Duration);
         st != Status::Ok)
         return st;
     const char letter = static_cast<char>(solve >= 'a' && solve <= 'z' ? solve - 32 : solve);
     out.Unrounded = letter == 'P' ? s.WorkPrice : letter == 'Y' ? s.PeriodYield * 200 : 0;
-    const bool actual = b.ClassLetter == 'G';
     // The accrual date and settlement as BondCalc aligned them on one century scale.
-    out.AccrualDays =
-        actual ? ActualDays(s.AccrualStart, s.Settle) : Days360(s.AccrualStart, s.Settle);
+    out.AccrualDays = CountDays(b.Class.PeriodDays, s.AccrualStart, s.Settle);
     if (const Status st = PricingSchedule(s, b); st != Status::Ok)
         return st;
     out.PrevCoupon = PackDate(s.PrevCoupon);
     out.NextCoupon = PackDate(s.NextCoupon);
     out.AccruedDays = s.AccruedDays;
     out.PeriodDays = s.PeriodDays;
-    out.Basis = actual ? DayCount::ActualActual : DayCount::Thirty360;
+    out.Basis = b.Class.PeriodDays;
     out.Periods = s.Periods;
     out.OnePeriod = PackDate(s.NextCoupon) == PackDate(s.Redeem);
-    out.Rounding = BondRounding(b.ClassLetter);
+    out.Rounding = BondRounding(b.Class);
     // A class that writes no price leaves BondCalc's working price unchecked.
     if (!Finite(out.Unrounded) || !Finite(out.AccrualDays))
         return Status::OutOfRange;
@@ -255,7 +230,7 @@ Status BondTicket(EngineState& s, const BondTerms& b, double price, double face,
     double yield = b.Coupon, p = 0, currentYield = 0, accrued = 0, duration = 0;
     if (const Status st =
             BondCalc(s, b.Settle, b.Coupon, b.Redemption, b.RedemptionValue, b.Accrual, 'P',
-                     b.ClassLetter, yield, p, currentYield, accrued, duration);
+                     b.Class, yield, p, currentYield, accrued, duration);
         st != Status::Ok)
         return st;
     const DateRec start = s.AccrualStart, settle = s.Settle;
@@ -263,8 +238,8 @@ Status BondTicket(EngineState& s, const BondTerms& b, double price, double face,
         return st;
     // BondCalc's accrued interest per 100, before its rounding to the cent per
     // 1,000: a large face is not to multiply that rounding.
-    const ld per100 = b.ClassLetter == 'M' ? b.Coupon / 360.0L * Days360(start, settle)
-                                           : b.Coupon / 2.0L * s.AccruedDays / s.PeriodDays;
+    const ld per100 = b.Class.AccruesOn360DayYear ? b.Coupon / 360.0L * Days360(start, settle)
+                                                  : b.Coupon / 2.0L * s.AccruedDays / s.PeriodDays;
     return Amounts(price / 100.0L * face, per100 / 100 * face, face, t);
 }
 
@@ -285,8 +260,7 @@ Status BillYields(EngineState& s, PackedDate settle, PackedDate maturity, double
     if (!(price > 0))
         return Status::BadPrice;
     double rate = 0, yield = 0, p = price;
-    if (const Status st = BillCalc(s, settle, maturity, 100, 'Y', 'B', rate, yield, p);
-        st != Status::Ok)
+    if (const Status st = BillCalc(s, settle, maturity, 100, 'Y', rate, yield, p); st != Status::Ok)
         return st;
     const ld days = ActualDays(s.Settle, s.Redeem), t = days / 365, loss = (p - 100.0L) / p;
     // Up to 182 days simple interest; beyond, the root of
@@ -301,24 +275,22 @@ Status BillYields(EngineState& s, PackedDate settle, PackedDate maturity, double
 }
 
 Status NoteTicket(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                  PackedDate issue, char classLetter, double price, double face, NoteFigures& f) {
+                  PackedDate issue, const NoteConvention& note, double price, double face,
+                  NoteFigures& f) {
     if (!(price > 0))
         return Status::BadPrice;
     NoteFigures out;
     double p = price;
     if (const Status st =
-            NoteCalc(s, settle, rate, maturity, issue, 'Y', classLetter, p, out.Yield, out.Accrued);
+            NoteCalc(s, settle, rate, maturity, issue, 'Y', note, p, out.Yield, out.Accrued);
         st != Status::Ok)
         return st;
     // NoteCalc's day counts, on the dates as it raised them into one century.
-    auto days = classLetter == 'N' ? Days360 : ActualDays;
-    out.SettleToMaturity = days(s.Settle, s.Redeem);
-    out.IssueToMaturity = days(s.NoteIssue, s.Redeem);
-    out.IssueToSettle = days(s.NoteIssue, s.Settle);
-    out.Basis = classLetter == 'N'   ? DayCount::Thirty360
-                : classLetter == 'O' ? DayCount::Actual360
-                                     : DayCount::Actual365;
-    out.YearDays = classLetter == 'P' ? 365 : 360;
+    out.SettleToMaturity = CountDays(note.Days, s.Settle, s.Redeem);
+    out.IssueToMaturity = CountDays(note.Days, s.NoteIssue, s.Redeem);
+    out.IssueToSettle = CountDays(note.Days, s.NoteIssue, s.Settle);
+    out.Basis = note.Days;
+    out.YearDays = note.YearDays;
     if (const Status st =
             Amounts(price / 100.0L * face, out.Accrued / 1000.0L * face, face, out.Amounts);
         st != Status::Ok)

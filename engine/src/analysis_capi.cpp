@@ -5,6 +5,7 @@
 #include "orvane/engine.h"
 
 #include <new>
+#include <optional>
 #include <type_traits>
 
 using namespace orvane;
@@ -20,7 +21,8 @@ EngineState& State(OrvContext* ctx) {
 }
 
 BondTerms Terms(const OrvBondTerms* b) {
-    return {b->settle, b->coupon, b->redemption, b->redemptionValue, b->accrual, b->classLetter};
+    return {b->settle,          b->coupon,  b->redemption,
+            b->redemptionValue, b->accrual, BondCalcConvention(b->classLetter)};
 }
 
 int Code(Status st) {
@@ -50,6 +52,11 @@ int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldF
                    out[i].Price};
     *worst = w;
     return ORV_OK;
+}
+
+// A note class letter that names no class: the price is looked at first.
+Status LetterRefused(double price) {
+    return price > 0 ? Status::BadLetter : Status::BadPrice;
 }
 
 OrvTicket CTicket(const Ticket& t) {
@@ -162,8 +169,10 @@ int OrvBillYields(OrvContext* ctx, int32_t settle, int32_t maturity, double pric
 int OrvNoteTicket(OrvContext* ctx, int32_t settle, double rate, int32_t maturity, int32_t issue,
                   char classLetter, double price, double face, OrvNoteFigures* figures) {
     NoteFigures f;
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(classLetter);
     const Status st =
-        NoteTicket(State(ctx), settle, rate, maturity, issue, classLetter, price, face, f);
+        note ? NoteTicket(State(ctx), settle, rate, maturity, issue, *note, price, face, f)
+             : LetterRefused(price);
     if (st == Status::Ok)
         *figures = {
             f.SettleToMaturity, f.IssueToMaturity, f.IssueToSettle, static_cast<int32_t>(f.Basis),

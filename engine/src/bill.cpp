@@ -54,12 +54,11 @@ Status Then(Status first, Status (*next)(BillFigures&), BillFigures& b) {
 } // namespace
 
 Status BillCalc(EngineState& s, PackedDate settle, PackedDate maturity, double face, char solve,
-                char classLetter, double& discountRate, double& yield, double& price) {
+                double& discountRate, double& yield, double& price) {
     s = EngineState{};
     s.Settle = UnpackDate(settle);
     s.Redeem = UnpackDate(maturity);
     s.SolveLetter = solve;
-    s.ClassLetter = classLetter;
     if (!IsPackedDate(settle) || !IsPackedDate(maturity))
         return Status::BadDates;
     // A maturity whose two-digit year lies before the settlement is in the next century.

@@ -16,6 +16,7 @@ constexpr int kMaxIterations = 1000;
 
 // The caller's in/out values; written back only when the call succeeds.
 struct BondFigures {
+    const BondConvention& conv;
     double coupon, yield, price, currentYield, accrued, duration;
     // ln of the last discount base, for the duration's power of the same base.
     double base = std::numeric_limits<double>::quiet_NaN(); // none yet
@@ -29,7 +30,7 @@ bool Finite(ld x) {
 
 // Interest accrued to settlement inside the price, per 1,000.
 void AccruedForPrice(EngineState& s, const BondFigures& f) {
-    if (s.ClassLetter == 'M')
+    if (f.conv.AccruesOn360DayYear)
         s.PriceAccrued = static_cast<double>(static_cast<ld>(f.coupon) / 360 *
                                              Days360(s.PrevCoupon, s.Settle) * 10);
     else
@@ -39,7 +40,7 @@ void AccruedForPrice(EngineState& s, const BondFigures& f) {
 
 // The accrued-interest output: for class M from the caller's accrual date.
 void AccruedForOutput(EngineState& s, BondFigures& f) {
-    if (s.ClassLetter == 'M')
+    if (f.conv.AccruesOn360DayYear)
         f.accrued = static_cast<double>(static_cast<ld>(f.coupon) / 360 *
                                         Days360(s.AccrualStart, s.Settle) * 10);
     else
@@ -101,9 +102,7 @@ bool MultiPeriodPrice(EngineState& s, BondFigures& f) {
 
 // The half-year yield as an annual percent.
 Status RoundYield(const EngineState& s, BondFigures& f) {
-    const Decimals rule{s.ClassLetter == 'M' ? 3 : 6, RoundingMode::NearestEven,
-                        kHundredThousandth};
-    const std::optional<double> y = RoundToDecimals(s.PeriodYield, 200, rule);
+    const std::optional<double> y = RoundToDecimals(s.PeriodYield, 200, f.conv.Yield);
     if (!y)
         return Status::OutOfRange;
     f.yield = *y;
@@ -111,7 +110,7 @@ Status RoundYield(const EngineState& s, BondFigures& f) {
 }
 
 Status SolvePrice(EngineState& s, BondFigures& f, DateRec settle_given) {
-    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem, f.conv.PeriodDays);
     f.periodsFromPrevCoupon = true;
     AlignAccrualStart(s, settle_given);
     s.PeriodYield = static_cast<double>(f.yield / 200.0L);
@@ -119,13 +118,8 @@ Status SolvePrice(EngineState& s, BondFigures& f, DateRec settle_given) {
         OnePeriodPrice(s, f);
     else if (!MultiPeriodPrice(s, f))
         return Status::OutOfRange;
-    std::optional<Decimals> rule;
-    if (s.ClassLetter == 'M')
-        rule = Decimals{3, RoundingMode::TowardZero, kHundredThousandth};
-    else if (s.ClassLetter == 'A' || s.ClassLetter == 'G')
-        rule = Decimals{6, RoundingMode::NearestEven, kHundredThousandth};
-    if (rule) {
-        const std::optional<double> p = RoundToDecimals(s.WorkPrice, 1, *rule);
+    if (f.conv.Price) {
+        const std::optional<double> p = RoundToDecimals(s.WorkPrice, 1, *f.conv.Price);
         if (!p)
             return Status::OutOfRange;
         f.price = *p;
@@ -217,7 +211,7 @@ Status BracketedYield(EngineState& s, BondFigures& f) {
 }
 
 Status SolveYield(EngineState& s, BondFigures& f, DateRec settle_given) {
-    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
+    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem, f.conv.PeriodDays);
     f.periodsFromPrevCoupon = true;
     AlignAccrualStart(s, settle_given);
     if (InLastPeriod(s))
@@ -252,7 +246,7 @@ Status DurationCalc(EngineState& s, BondFigures& f) {
     // made, from the same dates: it need not be made again.
     const double n = f.periodsFromPrevCoupon && PackDate(s.AccrualStart) == PackDate(s.PrevCoupon)
                          ? s.Periods
-                         : PeriodCount(s, s.Settle, s.AccrualStart, s.Redeem);
+                         : PeriodCount(s, s.Settle, s.AccrualStart, s.Redeem, f.conv.PeriodDays);
     const ld c = cp, y = yp, nl = n;
     if (yp == 0) { // the limit as the yield goes to 0
         f.duration = static_cast<double>(nl * (1 + c * (nl + 1) / 2) / (1 + nl * c) / 2);
@@ -270,7 +264,7 @@ Status DurationCalc(EngineState& s, BondFigures& f) {
 } // namespace
 
 Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate redemption,
-                double redemptionValue, PackedDate accrual, char solve, char classLetter,
+                double redemptionValue, PackedDate accrual, char solve, const BondConvention& bond,
                 double& yield, double& price, double& currentYield, double& accrued,
                 double& duration) {
     const DateRec settle_date = UnpackDate(settle), redeem_date = UnpackDate(redemption);
@@ -281,13 +275,12 @@ Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate red
         return Status::BadPrice;
 
     s = EngineState{};
-    BondFigures f{coupon, yield, price, currentYield, accrued, duration};
+    BondFigures f{bond, coupon, yield, price, currentYield, accrued, duration};
     s.PrevCoupon = UnpackDate(PrevCouponDate(s, settle, redemption));
     s.Settle = settle_date;
     s.Redeem = redeem_date;
     s.AccrualStart = UnpackDate(accrual);
     s.SolveLetter = solve;
-    s.ClassLetter = classLetter;
     s.HalfCoupon = static_cast<double>(coupon / 2.0L);
     s.RedeemValue = redemptionValue;
 

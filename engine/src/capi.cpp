@@ -21,21 +21,25 @@ int BondCalc(int32_t settle, double coupon, int32_t redemption, double redemptio
              double* currentYield, double* accrued, double* duration) {
     EngineState s;
     return static_cast<int>(orvane::BondCalc(s, settle, coupon, redemption, redemptionValue,
-                                             accrual, solve, classLetter, *yield, *price,
-                                             *currentYield, *accrued, *duration));
+                                             accrual, solve, BondCalcConvention(classLetter),
+                                             *yield, *price, *currentYield, *accrued, *duration));
 }
 
 int BillCalc(int32_t settle, int32_t maturity, double face, char solve, char classLetter,
              double* discountRate, double* yield, double* price) {
+    (void)classLetter; // a bill has no class
     EngineState s;
-    return static_cast<int>(orvane::BillCalc(s, settle, maturity, face, solve, classLetter,
-                                             *discountRate, *yield, *price));
+    return static_cast<int>(
+        orvane::BillCalc(s, settle, maturity, face, solve, *discountRate, *yield, *price));
 }
 
 int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issue, char solve,
              char classLetter, double* price, double* yield, double* accrued) {
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(classLetter);
+    if (!note)
+        return ORV_BAD_LETTER;
     EngineState s;
-    return static_cast<int>(orvane::NoteCalc(s, settle, rate, maturity, issue, solve, classLetter,
-                                             *price, *yield, *accrued));
+    return static_cast<int>(
+        orvane::NoteCalc(s, settle, rate, maturity, issue, solve, *note, *price, *yield, *accrued));
 }
 }

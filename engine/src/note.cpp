@@ -14,10 +14,9 @@ struct NoteDays {
     double dsm, dim, dis, basis; // settlement-maturity, issue-maturity, issue-settlement
 };
 
-NoteDays NoteDayCounts(const EngineState& s) {
-    auto days = s.ClassLetter == 'N' ? Days360 : ActualDays;
-    return {days(s.Settle, s.Redeem), days(s.NoteIssue, s.Redeem), days(s.NoteIssue, s.Settle),
-            s.ClassLetter == 'P' ? 365.0 : 360.0};
+NoteDays NoteDayCounts(const EngineState& s, const NoteConvention& note) {
+    return {CountDays(note.Days, s.Settle, s.Redeem), CountDays(note.Days, s.NoteIssue, s.Redeem),
+            CountDays(note.Days, s.NoteIssue, s.Settle), note.YearDays};
 }
 
 // Raises a date by 100 years when its two-digit year puts it before `earlier`.
@@ -29,21 +28,18 @@ void AfterInCentury(DateRec& d, DateRec earlier) {
 } // namespace
 
 Status NoteCalc(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                PackedDate issue, char solve, char classLetter, double& price, double& yield,
-                double& accrued) {
+                PackedDate issue, char solve, const NoteConvention& note, double& price,
+                double& yield, double& accrued) {
     s = EngineState{};
     s.Settle = UnpackDate(settle);
     s.Redeem = UnpackDate(maturity);
     s.NoteIssue = UnpackDate(issue);
     s.SolveLetter = solve;
-    s.ClassLetter = classLetter;
-    if (classLetter != 'N' && classLetter != 'O' && classLetter != 'P')
-        return Status::BadLetter;
     if (!IsPackedDate(settle) || !IsPackedDate(maturity) || !IsPackedDate(issue))
         return Status::BadDates;
     AfterInCentury(s.Settle, s.NoteIssue);
     AfterInCentury(s.Redeem, s.Settle);
-    const NoteDays d = NoteDayCounts(s);
+    const NoteDays d = NoteDayCounts(s, note);
     if (!(d.dsm > 0))
         return Status::BadDates;
 

@@ -123,7 +123,7 @@ PackedDate NextCouponDate(EngineState& s, PackedDate settle, PackedDate redempti
     return PackDate(next);
 }
 
-double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c) {
+double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c, DayCount days) {
     // Packed dates on one century scale compare as the calendar does.
     if (PackDate(a) < PackDate(b))
         a.Year = static_cast<std::int16_t>(a.Year + 100);
@@ -132,13 +132,8 @@ double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c) {
     s.NextCoupon = UnpackDate(NextCouponDate(s, PackDate(a), PackDate(c)));
     if (PackDate(s.NextCoupon) < PackDate(a))
         s.NextCoupon.Year = static_cast<std::int16_t>(s.NextCoupon.Year + 100);
-    if (s.ClassLetter == 'G') {
-        s.AccruedDays = ActualDays(b, a);
-        s.PeriodDays = ActualDays(b, s.NextCoupon);
-    } else {
-        s.AccruedDays = Days360(b, a);
-        s.PeriodDays = Days360(b, s.NextCoupon);
-    }
+    s.AccruedDays = CountDays(days, b, a);
+    s.PeriodDays = CountDays(days, b, s.NextCoupon);
     // Whole half-years from the next coupon to redemption, counted in months so
     // that a coupon clamped to the end of February leaves no fraction.
     const int months = (c.Year * 12 + c.Month) - (s.NextCoupon.Year * 12 + s.NextCoupon.Month);

@@ -113,8 +113,8 @@ TEST(Risk, FirstWorkedExample) {
     EXPECT_EQ(Shown(r.FullPrice - 46 / 180.0 * 4, 5), "103.30905");
 
     double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
-    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'P', 'M', yield, price, currentYield,
-                       accrued, duration),
+    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'P', kMunicipalBond, yield, price,
+                       currentYield, accrued, duration),
               Status::Ok);
     EXPECT_EQ(Shown(duration, 3), "6.815");
 }
@@ -194,8 +194,8 @@ TEST(ToWorst, FirstWorkedExampleWithCalls) {
     // Each row is the window's own calculation to the call.
     for (int i = 0; i < 2; ++i) {
         double yield = 0, price = 103.309, currentYield = 0, accrued = 0, duration = 0;
-        ASSERT_EQ(BondCalc(s, 960301, 8, calls[i].Date, calls[i].Price, 960115, 'Y', 'M', yield,
-                           price, currentYield, accrued, duration),
+        ASSERT_EQ(BondCalc(s, 960301, 8, calls[i].Date, calls[i].Price, 960115, 'Y', kMunicipalBond,
+                           yield, price, currentYield, accrued, duration),
                   Status::Ok);
         ASSERT_EQ(YieldToWorst(s, b, 103.309, calls, rows, worst), Status::Ok);
         EXPECT_EQ(rows[i].Yield, yield);
@@ -284,7 +284,7 @@ TEST(Workings, ShowTheScheduleFormulaAndRounding) {
         EXPECT_EQ(Shown(w.Periods, 4), c.periods);
         EXPECT_EQ(w.OnePeriod, c.onePeriod);
         EXPECT_EQ(Shown(w.Unrounded, 5), c.unrounded);
-        const RoundingRule rule = BondRounding(c.cls);
+        const RoundingRule rule = BondRounding(BondCalcConvention(c.cls));
         EXPECT_EQ(Shown(c.solve == 'P' ? w.Price : w.Yield,
                         c.solve == 'P' ? rule.PriceDecimals : rule.YieldDecimals),
                   c.result);
@@ -300,7 +300,7 @@ TEST(Workings, RoundingRuleByClass) {
         int yieldDecimals;
     } cases[] = {{'M', 3, true, 3}, {'A', 6, false, 6}, {'G', 6, false, 6}, {'X', 0, false, 6}};
     for (const Case& c : cases) {
-        const RoundingRule r = BondRounding(c.cls);
+        const RoundingRule r = BondRounding(BondCalcConvention(c.cls));
         EXPECT_EQ(r.PriceDecimals, c.priceDecimals) << c.cls;
         EXPECT_EQ(r.PriceTruncated, c.truncated) << c.cls;
         EXPECT_EQ(r.YieldDecimals, c.yieldDecimals) << c.cls;

@@ -109,6 +109,9 @@ TEST(CInterface, RefusedCallsWriteNothing) {
     note.yield = -1;
     EXPECT_EQ(OrvNoteTicket(&ctx, 960301, 6, 960715, 960115, 'Q', 100, 1000000, &note),
               ORV_BAD_LETTER);
+    // the price is looked at before the class letter
+    EXPECT_EQ(OrvNoteTicket(&ctx, 960301, 6, 960715, 960115, 'Q', 0, 1000000, &note),
+              ORV_BAD_PRICE);
     EXPECT_EQ(note.yield, -1);
     EXPECT_EQ(OrvDayCountName(4), nullptr);
     EXPECT_EQ(OrvDayCountName(-1), nullptr);

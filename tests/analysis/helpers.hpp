@@ -22,7 +22,8 @@ inline BondTerms Bond(PackedDate settle, PackedDate redemption, char cls, double
     EngineState s;
     if (accrual == 0 && IsValidDate(UnpackDate(settle)) && IsValidDate(UnpackDate(redemption)))
         accrual = PrevCouponDate(s, settle, redemption);
-    return {settle, coupon, redemption, 100, accrual == 0 ? settle : accrual, cls};
+    return {
+        settle, coupon, redemption, 100, accrual == 0 ? settle : accrual, BondCalcConvention(cls)};
 }
 
 } // namespace analysis_test

@@ -59,8 +59,8 @@ TEST(Ticket, PerThousandIsBondCalcsAccrued) {
             const PackedDate accrual = PrevCouponDate(s, settle, 50831);
             const BondTerms b = Bond(settle, 50831, cls, 7.25, accrual);
             double yield = 6, price = 0, currentYield = 0, accrued = 0, duration = 0;
-            ASSERT_EQ(BondCalc(s, b.Settle, b.Coupon, b.Redemption, 100, b.Accrual, 'P', cls, yield,
-                               price, currentYield, accrued, duration),
+            ASSERT_EQ(BondCalc(s, b.Settle, b.Coupon, b.Redemption, 100, b.Accrual, 'P', b.Class,
+                               yield, price, currentYield, accrued, duration),
                       Status::Ok);
             Ticket t;
             ASSERT_EQ(BondTicket(s, b, price, 1000, t), Status::Ok);
@@ -159,7 +159,8 @@ TEST(Note, DaysBasisAndAmounts) {
         SCOPED_TRACE(c.cls);
         EngineState s;
         NoteFigures f;
-        ASSERT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, c.cls, c.price, kTicketFace, f),
+        ASSERT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, *NoteConventionFromLetter(c.cls),
+                             c.price, kTicketFace, f),
                   Status::Ok);
         EXPECT_EQ(f.SettleToMaturity, c.dsm);
         EXPECT_EQ(f.IssueToMaturity, c.dim);
@@ -175,10 +176,10 @@ TEST(Note, DaysBasisAndAmounts) {
     EngineState s;
     NoteFigures f;
     f.Yield = -1;
-    EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, 'X', 100, kTicketFace, f),
-              Status::BadLetter);
-    EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, 'N', 0, kTicketFace, f), Status::BadPrice);
-    EXPECT_EQ(NoteTicket(s, 960715, 6, 960715, 960115, 'N', 100, kTicketFace, f), Status::BadDates);
+    EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, kNote30360, 0, kTicketFace, f),
+              Status::BadPrice);
+    EXPECT_EQ(NoteTicket(s, 960715, 6, 960715, 960115, kNote30360, 100, kTicketFace, f),
+              Status::BadDates);
     EXPECT_EQ(f.Yield, -1);
 }
 
@@ -213,7 +214,7 @@ TEST(Entries, AllocateNothing) {
         BondTicket(s, b, 103.309, kTicketFace, t),
         DeMinimis(960301, 50715, 97.5, th),
         BillYields(s, 960301, 970301, 94.9305556, bf),
-        NoteTicket(s, 960301, 6, 960715, 960115, 'N', 100.166, kTicketFace, nf),
+        NoteTicket(s, 960301, 6, 960715, 960115, kNote30360, 100.166, kTicketFace, nf),
     };
     gCountAllocations = false;
     EXPECT_EQ(gAllocations, 0);

@@ -95,7 +95,7 @@ BondTerms Terms(Day settle, Day redemption, double coupon, double value, char cl
             Packed(redemption),
             value,
             PrevCouponDate(s, Packed(settle), Packed(redemption)),
-            cls};
+            BondCalcConvention(cls)};
 }
 
 struct BondCase {
@@ -237,7 +237,7 @@ TEST(QuantLibPeer, YieldAndPriceToEachDate) {
         ASSERT_EQ(YieldToWorst(s, b, price, calls, yields, worst), Status::Ok);
         ASSERT_EQ(PriceToWorst(s, b, c.yield, calls, prices, worst), Status::Ok);
 
-        const RoundingRule rule = BondRounding(c.cls);
+        const RoundingRule rule = BondRounding(BondCalcConvention(c.cls));
         const double yieldTolerance = 0.5 * std::pow(10.0, -rule.YieldDecimals) + 1e-8;
         for (std::size_t i = 0; i < dates.size(); ++i) {
             SCOPED_TRACE(std::to_string(Packed(dates[i])));
@@ -285,9 +285,8 @@ TEST(QuantLibPeer, BillEquivalentYield) {
                      std::to_string(Packed(c.maturity)));
         EngineState s;
         double rate = c.discountRate, yield = 0, price = 0;
-        ASSERT_EQ(
-            BillCalc(s, Packed(c.settle), Packed(c.maturity), 100, 'P', 'B', rate, yield, price),
-            Status::Ok);
+        ASSERT_EQ(BillCalc(s, Packed(c.settle), Packed(c.maturity), 100, 'P', rate, yield, price),
+                  Status::Ok);
         BillFigures f;
         ASSERT_EQ(BillYields(s, Packed(c.settle), Packed(c.maturity), price, f), Status::Ok);
         const double days = f.Days, t = days / 365, r = f.EquivalentYield / 100;

@@ -61,13 +61,14 @@ TEST(Sweep, OkMeansFiniteAndRefusalWritesNothing) {
     EngineState s;
     int worked = 0;
     for (int i = 0; i < 20000; ++i) {
-        BondTerms b{in.Date(), in.Number(), in.Date(), in.Number(), in.Date(), in.Letter()};
+        const char letter = in.Letter();
+        BondTerms b{in.Date(),   in.Number(), in.Date(),
+                    in.Number(), in.Date(),   BondCalcConvention(letter)};
         if (i % 3 == 0) { // keep a third of the bonds workable
             b.Redemption = in.Pick(100) * 10000 + 715 + in.Pick(2) * 16;
             b.Accrual = b.Settle - 100;
         }
-        SCOPED_TRACE(std::to_string(b.Settle) + " " + std::to_string(b.Redemption) + " " +
-                     b.ClassLetter);
+        SCOPED_TRACE(std::to_string(b.Settle) + " " + std::to_string(b.Redemption) + " " + letter);
         CashFlow flows[kMaxCashFlows];
         int count = -5;
         if (BondCashFlows(s, b, flows, count) == Status::Ok) {
@@ -119,7 +120,8 @@ TEST(Sweep, OkMeansFiniteAndRefusalWritesNothing) {
             ASSERT_EQ(bill.Days, -3);
         NoteFigures note;
         note.Yield = -3;
-        if (NoteTicket(s, in.Date(), in.Number(), in.Date(), in.Date(), in.Letter(), in.Number(),
+        const NoteConvention noteClass = NoteConventionFromLetter(in.Letter()).value_or(kNote30360);
+        if (NoteTicket(s, in.Date(), in.Number(), in.Date(), in.Date(), noteClass, in.Number(),
                        in.Number(), note) == Status::Ok)
             ASSERT_TRUE(Finite({note.SettleToMaturity, note.IssueToMaturity, note.IssueToSettle,
                                 note.Yield, note.Accrued, note.Amounts.Total}));
@@ -135,7 +137,7 @@ TEST(Sweep, FoundCases) {
     EngineState s;
     Workings w;
     w.Price = -7;
-    EXPECT_EQ(BondWorkings(s, {960501, 0, 60731, NAN, 960401, 'Y'}, 'P', 0, 201.5, w),
+    EXPECT_EQ(BondWorkings(s, {960501, 0, 60731, NAN, 960401, kUnnamedBondClass}, 'P', 0, 201.5, w),
               Status::OutOfRange);
     EXPECT_EQ(w.Price, -7);
 }

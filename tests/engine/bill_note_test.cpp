@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "orvane/engine.h"
 #include "orvane/securities.hpp"
 #include "shown.hpp"
 
@@ -35,11 +36,10 @@ TEST(Bill, WorkedValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double rate = c.rateIn, yield = c.yieldIn, price = c.priceIn;
         ASSERT_EQ(
-            BillCalc(s, c.settle, c.maturity, 100, c.solve, c.classLetter, rate, yield, price),
-            Status::Ok);
+            ::BillCalc(c.settle, c.maturity, 100, c.solve, c.classLetter, &rate, &yield, &price),
+            ORV_OK);
         if (c.rate)
             EXPECT_EQ(Shown(rate, 3), c.rate);
         else
@@ -89,8 +89,8 @@ TEST(Note, WorkedValues) {
         SCOPED_TRACE(c.name);
         EngineState s;
         double price = c.priceIn, yield = c.yieldIn, accrued = -1;
-        ASSERT_EQ(NoteCalc(s, c.settle, c.rate, c.maturity, c.issue, c.solve, c.classLetter, price,
-                           yield, accrued),
+        ASSERT_EQ(NoteCalc(s, c.settle, c.rate, c.maturity, c.issue, c.solve,
+                           *NoteConventionFromLetter(c.classLetter), price, yield, accrued),
                   Status::Ok);
         if (c.price)
             EXPECT_EQ(Shown(price, 3), c.price);

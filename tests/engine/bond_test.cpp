@@ -34,7 +34,8 @@ void CheckBond(const BondCase& c) {
     EngineState s;
     double yield = c.yieldIn, price = c.priceIn, currentYield = -1, accrued = -1, duration = -1;
     ASSERT_EQ(BondCalc(s, c.settle, c.coupon, c.redemption, c.redemptionValue, c.accrual, c.solve,
-                       c.classLetter, yield, price, currentYield, accrued, duration),
+                       BondCalcConvention(c.classLetter), yield, price, currentYield, accrued,
+                       duration),
               Status::Ok);
     const int d = Decimals(c.classLetter);
     if (c.yield) {
@@ -196,8 +197,8 @@ TEST(Bond, DeepPremiumYield) {
 TEST(Bond, NoSolveRoundsTheGivenAccrued) {
     EngineState s;
     double yield = 7.5, price = 103.309, currentYield = 0, accrued = 10.2222, duration = 0;
-    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'X', 'M', yield, price, currentYield,
-                       accrued, duration),
+    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'X', kMunicipalBond, yield, price,
+                       currentYield, accrued, duration),
               Status::Ok);
     EXPECT_EQ(Shown(accrued, 4), "10.2200");
 }

@@ -50,9 +50,9 @@ TEST(Schedule, CouponDatesAndPeriods) {
         EXPECT_EQ(NextCouponDate(s, c.settle, c.redemption), c.next);
 
         EngineState p;
-        p.ClassLetter = c.classLetter;
         const double n =
-            PeriodCount(p, UnpackDate(c.settle), UnpackDate(c.prev), UnpackDate(c.redemption));
+            PeriodCount(p, UnpackDate(c.settle), UnpackDate(c.prev), UnpackDate(c.redemption),
+                        BondCalcConvention(c.classLetter).PeriodDays);
         EXPECT_EQ(p.AccruedDays, c.accrued);
         EXPECT_EQ(p.PeriodDays, c.period);
         const double expected = static_cast<double>(
@@ -65,8 +65,7 @@ TEST(Schedule, CouponDatesAndPeriods) {
 // that follow it.
 TEST(Schedule, PeriodCountRaisesAcrossTheCentury) {
     EngineState s;
-    s.ClassLetter = 'M';
-    PeriodCount(s, {0, 1, 10}, {99, 7, 15}, {5, 7, 15});
+    PeriodCount(s, {0, 1, 10}, {99, 7, 15}, {5, 7, 15}, DayCount::Thirty360);
     EXPECT_EQ(s.Settle, (DateRec{100, 1, 10}));
     EXPECT_EQ(s.Redeem, (DateRec{105, 7, 15}));
     EXPECT_EQ(s.NextCoupon, (DateRec{100, 1, 15}));

@@ -57,12 +57,11 @@ TEST(Status, Bond) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double yield = c.yield, price = c.price, currentYield = kUnset, accrued = kUnset,
                duration = kUnset;
-        EXPECT_EQ(BondCalc(s, c.settle, c.coupon, c.redemption, 100, c.accrual, c.solve,
-                           c.classLetter, yield, price, currentYield, accrued, duration),
-                  c.status);
+        EXPECT_EQ(::BondCalc(c.settle, c.coupon, c.redemption, 100, c.accrual, c.solve,
+                             c.classLetter, &yield, &price, &currentYield, &accrued, &duration),
+                  static_cast<int>(c.status));
         EXPECT_TRUE(Untouched(yield, c.yield)) << yield;
         EXPECT_TRUE(Untouched(price, c.price)) << price;
         EXPECT_EQ(currentYield, kUnset);
@@ -97,10 +96,9 @@ TEST(Status, Bill) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double rate = c.rate, yield = c.yield, price = c.price;
-        EXPECT_EQ(BillCalc(s, c.settle, c.maturity, c.face, c.solve, 'B', rate, yield, price),
-                  c.status);
+        EXPECT_EQ(::BillCalc(c.settle, c.maturity, c.face, c.solve, 'B', &rate, &yield, &price),
+                  static_cast<int>(c.status));
         EXPECT_TRUE(Untouched(rate, c.rate)) << rate;
         EXPECT_TRUE(Untouched(yield, c.yield)) << yield;
         EXPECT_TRUE(Untouched(price, c.price)) << price;
@@ -134,11 +132,10 @@ TEST(Status, Note) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double price = c.price, yield = c.yield, accrued = kUnset;
-        EXPECT_EQ(NoteCalc(s, c.settle, c.rate, c.maturity, c.issue, c.solve, c.classLetter, price,
-                           yield, accrued),
-                  c.status);
+        EXPECT_EQ(::NoteCalc(c.settle, c.rate, c.maturity, c.issue, c.solve, c.classLetter, &price,
+                             &yield, &accrued),
+                  static_cast<int>(c.status));
         EXPECT_TRUE(Untouched(price, c.price)) << price;
         EXPECT_TRUE(Untouched(yield, c.yield)) << yield;
         EXPECT_EQ(accrued, kUnset);

@@ -63,8 +63,9 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
         return {};
     }
     // To maturity, on the accrual date the main window's own calculation uses.
-    const BondTerms b{PackDate(st.SettleDate),  st.Coupon,   PackDate(st.MaturityDate), 100,
-                      PackDate(st.AccrualDate), st.BondClass};
+    const BondTerms b{PackDate(st.SettleDate),   st.Coupon,
+                      PackDate(st.MaturityDate), 100,
+                      PackDate(st.AccrualDate),  BondCalcConvention(st.BondClass)};
     int flows = 0;
     if (const Status s = BondCashFlowCount(engine_, b, flows); s != Status::Ok) {
         Needs(StatusWords(s, "maturity date"));

@@ -33,7 +33,7 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
         // yield before the discount rate (YieldToCall holds the rate here).
         double rate = st.YieldSet ? 0 : st.YieldToCall, yield = st.YieldSet ? st.Yield : 0;
         price = 0;
-        result = BillCalc(engine_, settle, maturity, 100, 'P', st.BondClass, rate, yield, price);
+        result = BillCalc(engine_, settle, maturity, 100, 'P', rate, yield, price);
         from = st.YieldSet ? "the price that the main window's yield gives"
                            : "the price that the main window's discount rate gives";
     }
@@ -86,17 +86,17 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
     const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate),
                      issue = PackDate(st.CallDate);
     double price = st.Price;
-    Status result = Status::Ok;
-    if (!st.PriceSet) {
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    Status result = note ? Status::Ok : Status::BadLetter;
+    if (note && !st.PriceSet) {
         double yield = st.Yield, accrued = 0;
         price = 0;
-        result = NoteCalc(engine_, settle, st.Coupon, maturity, issue, 'P', st.BondClass, price,
-                          yield, accrued);
+        result = NoteCalc(engine_, settle, st.Coupon, maturity, issue, 'P', *note, price, yield,
+                          accrued);
     }
     NoteFigures f;
     if (result == Status::Ok)
-        result =
-            NoteTicket(engine_, settle, st.Coupon, maturity, issue, st.BondClass, price, face_, f);
+        result = NoteTicket(engine_, settle, st.Coupon, maturity, issue, *note, price, face_, f);
     if (result == Status::BadDates) {
         Needs(StatusWords(result, "maturity date"));
         return {};

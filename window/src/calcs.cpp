@@ -177,8 +177,9 @@ bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
     st.SettlePacked = PackDate(st.SettleDate);
     st.AccrualPacked = PackDate(st.AccrualDate);
     double y = yield, p = price, cy = st.CurrentYield, ai = st.AccruedInterest, d = st.Duration;
-    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, redemption, redemptionValue,
-                              st.AccrualPacked, solve, st.BondClass, y, p, cy, ai, d);
+    const Status s =
+        BondCalc(engine, st.SettlePacked, st.Coupon, redemption, redemptionValue, st.AccrualPacked,
+                 solve, BondCalcConvention(st.BondClass), y, p, cy, ai, d);
     if (!EngineOk(s, redemptionName, solve == 'P') || !NotBelowZero({solve == 'P' ? p : y}))
         return false;
     yield = y;
@@ -284,8 +285,8 @@ bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRa
     st.MaturityPacked = PackDate(st.MaturityDate);
     st.SettlePacked = PackDate(st.SettleDate);
     constexpr double Face = 100;
-    const Status s = BillCalc(engine, st.SettlePacked, st.MaturityPacked, Face, solve, st.BondClass,
-                              rate, yield, price);
+    const Status s =
+        BillCalc(engine, st.SettlePacked, st.MaturityPacked, Face, solve, rate, yield, price);
     if (!EngineOk(s, "maturity date", solve == 'P') || !NotBelowZero({rate, yield, price}))
         return false;
     st.YieldToCall = rate;
@@ -343,8 +344,10 @@ bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
     st.SettlePacked = PackDate(st.SettleDate);
     st.CallPacked = PackDate(st.CallDate);
     double price = st.Price, yield = st.Yield, accrued = st.AccruedInterest;
-    const Status s = NoteCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
-                              solve, st.BondClass, price, yield, accrued);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    const Status s = note ? NoteCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked,
+                                     st.CallPacked, solve, *note, price, yield, accrued)
+                          : Status::BadLetter;
     if (!EngineOk(s, "maturity date", solve == 'P') ||
         !NotBelowZero({solve == 'P' ? price : yield}))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvane/conventions.hpp"
 #include "orvane/schedule.hpp"
 #include "orvane/status.hpp"
 
@@ -22,7 +23,7 @@ struct BondTerms {
     PackedDate Redemption = 0;    // maturity or call date
     double RedemptionValue = 100; // per 100 of face
     PackedDate Accrual = 0;       // the Int Accrued Date
-    char ClassLetter = 'M';       // 'M', 'A' or 'G'
+    BondConvention Class = kMunicipalBond;
 };
 
 // One payment after settlement, per 100 of face. Dates are on the engine's
@@ -81,16 +82,16 @@ Status YieldToWorst(EngineState& s, const BondTerms& b, double price,
 Status PriceToWorst(EngineState& s, const BondTerms& b, double yield,
                     std::span<const CallRow> calls, std::span<ToDateRow> rows, int& worst);
 
-enum class DayCount : int { Thirty360 = 0, ActualActual = 1, Actual360 = 2, Actual365 = 3 };
-std::string_view DayCountName(DayCount d); // "30/360", "Actual/Actual", "Actual/360", "Actual/365"
-
-// How a class letter rounds BondCalc's results.
+// How a bond class rounds BondCalc's results.
 struct RoundingRule {
     int PriceDecimals = 0;       // 0: the class writes no price
     bool PriceTruncated = false; // class M truncates its price
     int YieldDecimals = 0;       // always rounded
 };
-RoundingRule BondRounding(char classLetter);
+constexpr RoundingRule BondRounding(const BondConvention& bond) {
+    return {bond.Price ? bond.Price->Places : 0,
+            bond.Price && bond.Price->Mode == RoundingMode::TowardZero, bond.Yield.Places};
+}
 
 // A BondCalc call and what its working record held: the schedule around the
 // settlement, the period count and the formula behind the result.
@@ -160,6 +161,7 @@ struct NoteFigures {
 // A note's clean price per 100 and face: NoteCalc's yield and accrued
 // interest, the day counts behind them and the money of the trade.
 Status NoteTicket(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                  PackedDate issue, char classLetter, double price, double face, NoteFigures& f);
+                  PackedDate issue, const NoteConvention& note, double price, double face,
+                  NoteFigures& f);
 
 } // namespace orvane

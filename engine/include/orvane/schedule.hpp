@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvane/calendar.hpp"
+#include "orvane/conventions.hpp"
 #include "orvane/status.hpp"
 
 // The semiannual coupon schedule, generated six months at a time from the
@@ -14,7 +15,7 @@ struct EngineState {
     DateRec Settle, Redeem, AccrualStart, PrevCoupon, NextCoupon, NoteIssue;
     double AccruedDays = 0, PeriodDays = 0;
     bool MaturityMonthEnd = false, SettleOnCoupon = false;
-    char SolveLetter = 0, ClassLetter = 0;
+    char SolveLetter = 0;
     double HalfCoupon = 0, RedeemValue = 0, PeriodYield = 0, Periods = 0;
     double WorkPrice = 0, PriceAccrued = 0, TargetPrice = 0;
     double YieldA = 0, PriceA = 0, YieldB = 0, PriceB = 0;
@@ -29,8 +30,9 @@ PackedDate PrevCouponDate(EngineState& s, PackedDate settle, PackedDate redempti
 PackedDate NextCouponDate(EngineState& s, PackedDate settle, PackedDate redemption);
 
 // Periods from settlement a to redemption c, accruing from b: the fraction of
-// the current period still to run plus the whole half-years after it.
-double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c);
+// the current period still to run plus the whole half-years after it. The
+// days of the period are counted by `days`.
+double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c, DayCount days);
 
 // A date the engine can work with: a real calendar day, year 0..199.
 bool IsValidDate(DateRec d);

@@ -8,21 +8,20 @@
 namespace orvane {
 
 // Semiannual coupon bond. solve: 'P' price from yield, 'Y' yield from price
-// (either case), other: neither. classLetter: 'M', 'A', 'G'.
+// (either case), other: neither.
 Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate redemption,
-                double redemptionValue, PackedDate accrual, char solve, char classLetter,
+                double redemptionValue, PackedDate accrual, char solve, const BondConvention& bond,
                 double& yield, double& price, double& currentYield, double& accrued,
                 double& duration);
 
 // Discount bill. solve: 'Y', 'D' or 'P' (upper case only). A price or yield
 // of exactly 0 means "not given".
 Status BillCalc(EngineState& s, PackedDate settle, PackedDate maturity, double face, char solve,
-                char classLetter, double& discountRate, double& yield, double& price);
+                double& discountRate, double& yield, double& price);
 
-// Interest-at-maturity note. solve 'P': price from yield, other: yield from
-// price. classLetter: 'N' 30/360, 'O' Act/360, 'P' Act/365.
+// Interest-at-maturity note. solve 'P': price from yield, other: yield from price.
 Status NoteCalc(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                PackedDate issue, char solve, char classLetter, double& price, double& yield,
-                double& accrued);
+                PackedDate issue, char solve, const NoteConvention& note, double& price,
+                double& yield, double& accrued);
 
 } // namespace orvane
