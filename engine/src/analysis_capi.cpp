@@ -1,24 +1,14 @@
-// The analysis entries as other programs call them: each one builds its
-// working record afresh in the caller's context, so calls on different
-// contexts never meet.
+// The analysis entries as other programs call them. The engine keeps no
+// state of its own, so the caller's context is not needed yet: it is kept in
+// the signatures for what may come.
 #include "orvane/analysis.hpp"
 #include "orvane/engine.h"
 
-#include <new>
 #include <optional>
-#include <type_traits>
 
 using namespace orvane;
 
 namespace {
-
-static_assert(sizeof(EngineState) <= sizeof(OrvContext));
-static_assert(alignof(EngineState) <= alignof(OrvContext));
-static_assert(std::is_trivially_destructible_v<EngineState>);
-
-EngineState& State(OrvContext* ctx) {
-    return *::new (static_cast<void*>(ctx->opaque)) EngineState{};
-}
 
 BondTerms Terms(const OrvBondTerms* b) {
     return {b->settle,          b->coupon,  b->redemption,
@@ -32,8 +22,8 @@ int Code(Status st) {
 // No heap: the C rows are copied through arrays of this size.
 constexpr int kMaxCalls = ORV_MAX_CALLS;
 
-int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldFromPrice,
-            const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows, int32_t* worst) {
+int ToWorst(const OrvBondTerms* bond, double given, bool yieldFromPrice, const OrvCallRow* calls,
+            int32_t callCount, OrvToDateRow* rows, int32_t* worst) {
     if (callCount < 0 || callCount > kMaxCalls)
         return ORV_OUT_OF_RANGE;
     CallRow in[kMaxCalls];
@@ -43,8 +33,8 @@ int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldF
     const std::size_t n = static_cast<std::size_t>(callCount);
     int w = 0;
     const BondTerms b = Terms(bond);
-    const Status st = yieldFromPrice ? YieldToWorst(State(ctx), b, given, {in, n}, {out, n + 1}, w)
-                                     : PriceToWorst(State(ctx), b, given, {in, n}, {out, n + 1}, w);
+    const Status st = yieldFromPrice ? YieldToWorst(b, given, {in, n}, {out, n + 1}, w)
+                                     : PriceToWorst(b, given, {in, n}, {out, n + 1}, w);
     if (st != Status::Ok)
         return Code(st);
     for (std::size_t i = 0; i <= n; ++i)
@@ -67,19 +57,20 @@ OrvTicket CTicket(const Ticket& t) {
 
 extern "C" {
 
-int OrvBondCashFlowCount(OrvContext* ctx, const OrvBondTerms* bond, int32_t* count) {
+int OrvBondCashFlowCount([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond,
+                         int32_t* count) {
     int n = 0;
-    const Status st = BondCashFlowCount(State(ctx), Terms(bond), n);
+    const Status st = BondCashFlowCount(Terms(bond), n);
     if (st == Status::Ok)
         *count = n;
     return Code(st);
 }
 
-int OrvBondCashFlows(OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flows,
+int OrvBondCashFlows([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flows,
                      int32_t capacity, int32_t* count) {
     CashFlow all[kMaxCashFlows];
     int n = 0;
-    if (const Status st = BondCashFlows(State(ctx), Terms(bond), all, n); st != Status::Ok)
+    if (const Status st = BondCashFlows(Terms(bond), all, n); st != Status::Ok)
         return Code(st);
     if (capacity < n)
         return ORV_OUT_OF_RANGE;
@@ -89,24 +80,25 @@ int OrvBondCashFlows(OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flo
     return ORV_OK;
 }
 
-int OrvBondRisk(OrvContext* ctx, const OrvBondTerms* bond, double yield, OrvRisk* risk) {
+int OrvBondRisk([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond, double yield,
+                OrvRisk* risk) {
     RiskFigures r;
-    const Status st = BondRisk(State(ctx), Terms(bond), yield, r);
+    const Status st = BondRisk(Terms(bond), yield, r);
     if (st == Status::Ok)
         *risk = {r.FullPrice, r.Macaulay, r.Modified, r.Convexity, r.Dv01};
     return Code(st);
 }
 
-int OrvYieldToWorst(OrvContext* ctx, const OrvBondTerms* bond, double price,
+int OrvYieldToWorst([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond, double price,
                     const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows,
                     int32_t* worst) {
-    return ToWorst(ctx, bond, price, true, calls, callCount, rows, worst);
+    return ToWorst(bond, price, true, calls, callCount, rows, worst);
 }
 
-int OrvPriceToWorst(OrvContext* ctx, const OrvBondTerms* bond, double yield,
+int OrvPriceToWorst([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond, double yield,
                     const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows,
                     int32_t* worst) {
-    return ToWorst(ctx, bond, yield, false, calls, callCount, rows, worst);
+    return ToWorst(bond, yield, false, calls, callCount, rows, worst);
 }
 
 const char* OrvDayCountName(int32_t dayCount) {
@@ -115,10 +107,10 @@ const char* OrvDayCountName(int32_t dayCount) {
     return DayCountName(static_cast<DayCount>(dayCount)).data(); // literals, so terminated
 }
 
-int OrvBondWorkings(OrvContext* ctx, const OrvBondTerms* bond, char solve, double yield,
-                    double price, OrvWorkings* workings) {
+int OrvBondWorkings([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond, char solve,
+                    double yield, double price, OrvWorkings* workings) {
     Workings w;
-    const Status st = BondWorkings(State(ctx), Terms(bond), solve, yield, price, w);
+    const Status st = BondWorkings(Terms(bond), BondSolveFromLetter(solve), yield, price, w);
     if (st == Status::Ok)
         *workings = {w.PrevCoupon,
                      w.NextCoupon,
@@ -140,10 +132,10 @@ int OrvBondWorkings(OrvContext* ctx, const OrvBondTerms* bond, char solve, doubl
     return Code(st);
 }
 
-int OrvBondTicket(OrvContext* ctx, const OrvBondTerms* bond, double price, double face,
-                  OrvTicket* ticket) {
+int OrvBondTicket([[maybe_unused]] OrvContext* ctx, const OrvBondTerms* bond, double price,
+                  double face, OrvTicket* ticket) {
     Ticket t;
-    const Status st = BondTicket(State(ctx), Terms(bond), price, face, t);
+    const Status st = BondTicket(Terms(bond), price, face, t);
     if (st == Status::Ok)
         *ticket = CTicket(t);
     return Code(st);
@@ -157,22 +149,22 @@ int OrvDeMinimis(int32_t settle, int32_t maturity, double price, OrvThreshold* t
     return Code(st);
 }
 
-int OrvBillYields(OrvContext* ctx, int32_t settle, int32_t maturity, double price,
+int OrvBillYields([[maybe_unused]] OrvContext* ctx, int32_t settle, int32_t maturity, double price,
                   OrvBillFigures* figures) {
     BillFigures f;
-    const Status st = BillYields(State(ctx), settle, maturity, price, f);
+    const Status st = BillYields(settle, maturity, price, f);
     if (st == Status::Ok)
         *figures = {f.Days, f.DiscountRate, f.Yield, f.EquivalentYield};
     return Code(st);
 }
 
-int OrvNoteTicket(OrvContext* ctx, int32_t settle, double rate, int32_t maturity, int32_t issue,
-                  char classLetter, double price, double face, OrvNoteFigures* figures) {
+int OrvNoteTicket([[maybe_unused]] OrvContext* ctx, int32_t settle, double rate, int32_t maturity,
+                  int32_t issue, char classLetter, double price, double face,
+                  OrvNoteFigures* figures) {
     NoteFigures f;
     const std::optional<NoteConvention> note = NoteConventionFromLetter(classLetter);
-    const Status st =
-        note ? NoteTicket(State(ctx), settle, rate, maturity, issue, *note, price, face, f)
-             : LetterRefused(price);
+    const Status st = note ? NoteTicket(settle, rate, maturity, issue, *note, price, face, f)
+                           : LetterRefused(price);
     if (st == Status::Ok)
         *figures = {
             f.SettleToMaturity, f.IssueToMaturity, f.IssueToSettle, static_cast<int32_t>(f.Basis),

@@ -1,36 +1,59 @@
-// The exported entry points: each call works on a record of its own, so
-// nothing carries over from one call to the next.
+// The exported entry points. Each turns its letters into the engine's
+// conventions once, works on its arguments alone, and writes its outputs
+// only when it did its work.
 #include "orvane/engine.h"
 
 #include "orvane/securities.hpp"
 
 using namespace orvane;
 
+namespace {
+
+int Code(Status st) {
+    return static_cast<int>(st);
+}
+
+} // namespace
+
 extern "C" {
 
 int PrevCouponDate(int32_t settle, int32_t redemption, int32_t* result) {
     if (!IsPackedDate(settle) || !IsPackedDate(redemption))
         return ORV_BAD_DATES;
-    EngineState s;
-    *result = orvane::PrevCouponDate(s, settle, redemption);
+    *result = orvane::PrevCouponDate(settle, redemption);
     return ORV_OK;
 }
 
 int BondCalc(int32_t settle, double coupon, int32_t redemption, double redemptionValue,
              int32_t accrual, char solve, char classLetter, double* yield, double* price,
              double* currentYield, double* accrued, double* duration) {
-    EngineState s;
-    return static_cast<int>(orvane::BondCalc(s, settle, coupon, redemption, redemptionValue,
-                                             accrual, solve, BondCalcConvention(classLetter),
-                                             *yield, *price, *currentYield, *accrued, *duration));
+    const BondTerms b{settle,          coupon,  redemption,
+                      redemptionValue, accrual, BondCalcConvention(classLetter)};
+    BondResult r;
+    const Status st = orvane::BondCalc(b, BondSolveFromLetter(solve),
+                                       {.Yield = *yield, .Price = *price, .Accrued = *accrued}, r);
+    if (st == Status::Ok) {
+        *yield = r.Figures.Yield;
+        *price = r.Figures.Price;
+        *currentYield = r.Figures.CurrentYield;
+        *accrued = r.Figures.Accrued;
+        *duration = r.Figures.Duration;
+    }
+    return Code(st);
 }
 
-int BillCalc(int32_t settle, int32_t maturity, double face, char solve, char classLetter,
+// A bill has no class: the letter is the window's mode letter, unread.
+int BillCalc(int32_t settle, int32_t maturity, double face, char solve, char /*classLetter*/,
              double* discountRate, double* yield, double* price) {
-    (void)classLetter; // a bill has no class
-    EngineState s;
-    return static_cast<int>(
-        orvane::BillCalc(s, settle, maturity, face, solve, *discountRate, *yield, *price));
+    BillResult r;
+    const Status st = orvane::BillCalc(settle, maturity, face, BillSolveFromLetter(solve),
+                                       *discountRate, *yield, *price, r);
+    if (st == Status::Ok) {
+        *discountRate = r.DiscountRate;
+        *yield = r.Yield;
+        *price = r.Price;
+    }
+    return Code(st);
 }
 
 int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issue, char solve,
@@ -38,8 +61,14 @@ int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issue, char 
     const std::optional<NoteConvention> note = NoteConventionFromLetter(classLetter);
     if (!note)
         return ORV_BAD_LETTER;
-    EngineState s;
-    return static_cast<int>(
-        orvane::NoteCalc(s, settle, rate, maturity, issue, solve, *note, *price, *yield, *accrued));
+    NoteResult r;
+    const Status st = orvane::NoteCalc(settle, rate, maturity, issue, NoteSolveFromLetter(solve),
+                                       *note, *price, *yield, r);
+    if (st == Status::Ok) {
+        *price = r.Price;
+        *yield = r.Yield;
+        *accrued = r.Accrued;
+    }
+    return Code(st);
 }
 }

@@ -37,10 +37,9 @@ TEST(CashFlows, FollowTheCouponSchedule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption));
-        EngineState s;
         CashFlow flows[kMaxCashFlows];
         int count = 0;
-        ASSERT_EQ(BondCashFlows(s, Bond(c.settle, c.redemption, c.cls), flows, count), Status::Ok);
+        ASSERT_EQ(BondCashFlows(Bond(c.settle, c.redemption, c.cls), flows, count), Status::Ok);
         ASSERT_EQ(count, c.count);
         EXPECT_EQ(flows[0].Date, c.first);
         EXPECT_EQ(Shown(flows[0].Periods, 4), c.firstPeriods);
@@ -56,7 +55,7 @@ TEST(CashFlows, FollowTheCouponSchedule) {
             }
         }
         int counted = 0;
-        EXPECT_EQ(BondCashFlowCount(s, Bond(c.settle, c.redemption, c.cls), counted), Status::Ok);
+        EXPECT_EQ(BondCashFlowCount(Bond(c.settle, c.redemption, c.cls), counted), Status::Ok);
         EXPECT_EQ(counted, c.count);
     }
 }
@@ -74,49 +73,44 @@ TEST(CashFlows, DiscountToBondCalcsPrice) {
             for (const double yield : {0.0, 3.0, 7.5, 14.0}) {
                 SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption) +
                              " " + cls + " at " + std::to_string(yield));
-                EngineState s;
                 const BondTerms b = Bond(c.settle, c.redemption, cls);
                 Workings w;
-                ASSERT_EQ(BondWorkings(s, b, 'P', yield, 0, w), Status::Ok);
+                ASSERT_EQ(BondWorkings(b, BondSolve::Price, yield, 0, w), Status::Ok);
                 if (w.OnePeriod)
                     continue; // simple interest there; the risk figures compound
                 RiskFigures r;
-                ASSERT_EQ(BondRisk(s, b, yield, r), Status::Ok);
+                ASSERT_EQ(BondRisk(b, yield, r), Status::Ok);
                 const double clean = r.FullPrice - 4 * w.AccruedDays / w.PeriodDays;
                 EXPECT_NEAR(clean, w.Price, 5e-7 + 1e-9);
             }
 }
 
 TEST(CashFlows, RefuseAnArrayTooSmall) {
-    EngineState s;
     CashFlow flows[18];
     int count = -1;
-    EXPECT_EQ(BondCashFlows(s, Bond(960301, 50715, 'M'), flows, count), Status::OutOfRange);
+    EXPECT_EQ(BondCashFlows(Bond(960301, 50715, 'M'), flows, count), Status::OutOfRange);
     EXPECT_EQ(count, -1);
-    EXPECT_EQ(BondCashFlows(s, Bond(960301, 960301, 'M'), flows, count), Status::BadDates);
-    EXPECT_EQ(BondCashFlows(s, Bond(960301, 50231, 'M'), flows, count), Status::BadDates);
-    EXPECT_EQ(BondCashFlowCount(s, Bond(960301, 960301, 'M'), count), Status::BadDates);
+    EXPECT_EQ(BondCashFlows(Bond(960301, 960301, 'M'), flows, count), Status::BadDates);
+    EXPECT_EQ(BondCashFlows(Bond(960301, 50231, 'M'), flows, count), Status::BadDates);
+    EXPECT_EQ(BondCashFlowCount(Bond(960301, 960301, 'M'), count), Status::BadDates);
     EXPECT_EQ(count, -1);
 }
 
 // The first example of the bond arithmetic: the cash-flow durations beside
 // the window's closed-form 6.815.
 TEST(Risk, FirstWorkedExample) {
-    EngineState s;
     const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
     RiskFigures r;
-    ASSERT_EQ(BondRisk(s, b, 7.5, r), Status::Ok);
+    ASSERT_EQ(BondRisk(b, 7.5, r), Status::Ok);
     EXPECT_EQ(Shown(r.Macaulay, 3), "6.751");
     EXPECT_EQ(Shown(r.Modified, 3), "6.507");
     EXPECT_EQ(Shown(r.Convexity, 2), "54.92");
     EXPECT_EQ(Shown(r.Dv01, 4), "0.6789");
     EXPECT_EQ(Shown(r.FullPrice - 46 / 180.0 * 4, 5), "103.30905");
 
-    double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
-    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'P', kMunicipalBond, yield, price,
-                       currentYield, accrued, duration),
-              Status::Ok);
-    EXPECT_EQ(Shown(duration, 3), "6.815");
+    BondResult closed;
+    ASSERT_EQ(BondCalc(b, BondSolve::Price, {.Yield = 7.5}, closed), Status::Ok);
+    EXPECT_EQ(Shown(closed.Figures.Duration, 3), "6.815");
 }
 
 // DV01, modified duration and convexity are the slope and curvature of the
@@ -137,14 +131,13 @@ TEST(Risk, AreThePricesSlopeAndCurvature) {
     const double h = 0.0001, k = 0.001;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption));
-        EngineState s;
         const BondTerms b = Bond(c.settle, c.redemption, c.cls, c.coupon);
         RiskFigures r, up, down, far_up, far_down;
-        ASSERT_EQ(BondRisk(s, b, c.yield, r), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield + h, up), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield - h, down), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield + k, far_up), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield - k, far_down), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield, r), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield + h, up), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield - h, down), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield + k, far_up), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield - k, far_down), Status::Ok);
         const double slope = (down.FullPrice - up.FullPrice) / (2 * h / 100);
         const double curve =
             (far_up.FullPrice - 2 * r.FullPrice + far_down.FullPrice) / (k * k / 1e4);
@@ -156,27 +149,25 @@ TEST(Risk, AreThePricesSlopeAndCurvature) {
 }
 
 TEST(Risk, RefusesWhatItCannotDiscount) {
-    EngineState s;
     RiskFigures r{1, 2, 3, 4, 5};
-    EXPECT_EQ(BondRisk(s, Bond(960301, 960301, 'M'), 7.5, r), Status::BadDates);
-    EXPECT_EQ(BondRisk(s, Bond(960301, 50715, 'M'), -200, r), Status::OutOfRange);
-    EXPECT_EQ(BondRisk(s, Bond(960301, 50715, 'M', 0), 7.5, r), Status::Ok);
+    EXPECT_EQ(BondRisk(Bond(960301, 960301, 'M'), 7.5, r), Status::BadDates);
+    EXPECT_EQ(BondRisk(Bond(960301, 50715, 'M'), -200, r), Status::OutOfRange);
+    EXPECT_EQ(BondRisk(Bond(960301, 50715, 'M', 0), 7.5, r), Status::Ok);
     EXPECT_EQ(Shown(r.Macaulay, 4), "9.3722"); // a zero coupon: its time to maturity
     r = {1, 2, 3, 4, 5};
     BondTerms nothing = Bond(960301, 50715, 'M', 0);
     nothing.RedemptionValue = 0;
-    EXPECT_EQ(BondRisk(s, nothing, 7.5, r), Status::OutOfRange); // no money to weigh
+    EXPECT_EQ(BondRisk(nothing, 7.5, r), Status::OutOfRange); // no money to weigh
     EXPECT_EQ(r.FullPrice, 1);
 }
 
 // Yield and price to each call date and to maturity, the worst the lowest.
 TEST(ToWorst, FirstWorkedExampleWithCalls) {
-    EngineState s;
     const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
     const CallRow calls[] = {{10715, 102}, {990715, 101}, {950715, 103}};
     ToDateRow rows[4];
     int worst = -1;
-    ASSERT_EQ(YieldToWorst(s, b, 103.309, calls, rows, worst), Status::Ok);
+    ASSERT_EQ(YieldToWorst(b, 103.309, calls, rows, worst), Status::Ok);
     const char* yields[] = {"7.545", "7.142", "", "7.500"};
     for (int i : {0, 1, 3})
         EXPECT_EQ(Shown(rows[i].Yield, 3), yields[i]) << i;
@@ -185,7 +176,7 @@ TEST(ToWorst, FirstWorkedExampleWithCalls) {
     EXPECT_EQ(rows[3].RedemptionValue, 100);
     EXPECT_EQ(worst, 1);
 
-    ASSERT_EQ(PriceToWorst(s, b, 7.5, calls, rows, worst), Status::Ok);
+    ASSERT_EQ(PriceToWorst(b, 7.5, calls, rows, worst), Status::Ok);
     const char* prices[] = {"103.510", "102.231", "", "103.309"};
     for (int i : {0, 1, 3})
         EXPECT_EQ(Shown(rows[i].Price, 3), prices[i]) << i;
@@ -193,51 +184,48 @@ TEST(ToWorst, FirstWorkedExampleWithCalls) {
 
     // Each row is the window's own calculation to the call.
     for (int i = 0; i < 2; ++i) {
-        double yield = 0, price = 103.309, currentYield = 0, accrued = 0, duration = 0;
-        ASSERT_EQ(BondCalc(s, 960301, 8, calls[i].Date, calls[i].Price, 960115, 'Y', kMunicipalBond,
-                           yield, price, currentYield, accrued, duration),
+        BondResult r;
+        ASSERT_EQ(BondCalc({960301, 8, calls[i].Date, calls[i].Price, 960115, kMunicipalBond},
+                           BondSolve::Yield, {.Price = 103.309}, r),
                   Status::Ok);
-        ASSERT_EQ(YieldToWorst(s, b, 103.309, calls, rows, worst), Status::Ok);
-        EXPECT_EQ(rows[i].Yield, yield);
+        ASSERT_EQ(YieldToWorst(b, 103.309, calls, rows, worst), Status::Ok);
+        EXPECT_EQ(rows[i].Yield, r.Figures.Yield);
     }
 }
 
 TEST(ToWorst, TiesGoToTheEarliestDate) {
-    EngineState s;
     const BondTerms b = Bond(960115, 50715, 'M', 8, 960115);
     ToDateRow rows[3];
     int worst = -1;
     // Settled on a coupon date at par, every par call yields the coupon.
     const CallRow par[] = {{30715, 100}, {10715, 100}};
-    ASSERT_EQ(YieldToWorst(s, b, 100, par, rows, worst), Status::Ok);
+    ASSERT_EQ(YieldToWorst(b, 100, par, rows, worst), Status::Ok);
     EXPECT_EQ(Shown(rows[0].Yield, 3), "8.000");
     EXPECT_EQ(Shown(rows[1].Yield, 3), "8.000");
     EXPECT_EQ(worst, 1);
     // With no calls the maturity is the worst.
-    ASSERT_EQ(YieldToWorst(s, b, 100, {}, rows, worst), Status::Ok);
+    ASSERT_EQ(YieldToWorst(b, 100, {}, rows, worst), Status::Ok);
     EXPECT_EQ(worst, 0);
 }
 
 TEST(ToWorst, RefusesWhatItCannotWorkWith) {
-    EngineState s;
     const CallRow calls[] = {{10715, 102}};
     ToDateRow rows[2];
     rows[0].Yield = -1;
     int worst = -1;
-    EXPECT_EQ(YieldToWorst(s, Bond(960301, 50715, 'M'), 103, calls, {rows, 1}, worst),
+    EXPECT_EQ(YieldToWorst(Bond(960301, 50715, 'M'), 103, calls, {rows, 1}, worst),
               Status::OutOfRange);
-    EXPECT_EQ(YieldToWorst(s, Bond(960301, 960301, 'M'), 103, calls, rows, worst),
-              Status::BadDates);
-    EXPECT_EQ(YieldToWorst(s, Bond(960301, 50715, 'M'), 0, calls, rows, worst), Status::BadPrice);
+    EXPECT_EQ(YieldToWorst(Bond(960301, 960301, 'M'), 103, calls, rows, worst), Status::BadDates);
+    EXPECT_EQ(YieldToWorst(Bond(960301, 50715, 'M'), 0, calls, rows, worst), Status::BadPrice);
     EXPECT_EQ(rows[0].Yield, -1);
     EXPECT_EQ(worst, -1);
     const CallRow late[] = {{60715, 101}}; // after the maturity
-    ASSERT_EQ(PriceToWorst(s, Bond(960301, 50715, 'M'), 7.5, late, rows, worst), Status::Ok);
+    ASSERT_EQ(PriceToWorst(Bond(960301, 50715, 'M'), 7.5, late, rows, worst), Status::Ok);
     EXPECT_EQ(rows[0].Result, Status::BadDates);
     EXPECT_EQ(worst, 1);
 }
 
-// What BondCalc's working record held: the worked values of the bond arithmetic.
+// BondCalc's workings: the worked values of the bond arithmetic.
 TEST(Workings, ShowTheScheduleFormulaAndRounding) {
     struct Case {
         PackedDate settle, redemption, accrual;
@@ -271,10 +259,9 @@ TEST(Workings, ShowTheScheduleFormulaAndRounding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " " + c.cls + c.solve);
-        EngineState s;
         Workings w;
         const BondTerms b = Bond(c.settle, c.redemption, c.cls, 8, c.accrual);
-        ASSERT_EQ(BondWorkings(s, b, c.solve, c.yield, c.price, w), Status::Ok);
+        ASSERT_EQ(BondWorkings(b, BondSolveFromLetter(c.solve), c.yield, c.price, w), Status::Ok);
         EXPECT_EQ(w.PrevCoupon, c.prev);
         EXPECT_EQ(w.NextCoupon, c.next);
         EXPECT_EQ(w.AccruedDays, c.accruedDays);

@@ -19,9 +19,8 @@ inline std::string Shown(double x, int decimals) {
 // Accruing from the previous coupon date unless told, as the window proposes.
 inline BondTerms Bond(PackedDate settle, PackedDate redemption, char cls, double coupon = 8,
                       PackedDate accrual = 0) {
-    EngineState s;
     if (accrual == 0 && IsValidDate(UnpackDate(settle)) && IsValidDate(UnpackDate(redemption)))
-        accrual = PrevCouponDate(s, settle, redemption);
+        accrual = PrevCouponDate(settle, redemption);
     return {
         settle, coupon, redemption, 100, accrual == 0 ? settle : accrual, BondCalcConvention(cls)};
 }

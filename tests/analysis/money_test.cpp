@@ -37,11 +37,9 @@ TEST(Ticket, BondPrincipalAccruedAndTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " " + c.cls);
-        EngineState s;
         Ticket t;
-        ASSERT_EQ(
-            BondTicket(s, Bond(c.settle, c.redemption, c.cls, 8, c.accrual), c.price, c.face, t),
-            Status::Ok);
+        ASSERT_EQ(BondTicket(Bond(c.settle, c.redemption, c.cls, 8, c.accrual), c.price, c.face, t),
+                  Status::Ok);
         EXPECT_EQ(t.Face, c.face);
         EXPECT_EQ(Shown(t.Principal, 2), c.principal);
         EXPECT_EQ(Shown(t.Accrued, 2), c.accrued);
@@ -55,25 +53,21 @@ TEST(Ticket, PerThousandIsBondCalcsAccrued) {
     for (const PackedDate settle : settles)
         for (const char cls : {'M', 'A', 'G'}) {
             SCOPED_TRACE(std::to_string(settle) + " " + cls);
-            EngineState s;
-            const PackedDate accrual = PrevCouponDate(s, settle, 50831);
+            const PackedDate accrual = PrevCouponDate(settle, 50831);
             const BondTerms b = Bond(settle, 50831, cls, 7.25, accrual);
-            double yield = 6, price = 0, currentYield = 0, accrued = 0, duration = 0;
-            ASSERT_EQ(BondCalc(s, b.Settle, b.Coupon, b.Redemption, 100, b.Accrual, 'P', b.Class,
-                               yield, price, currentYield, accrued, duration),
-                      Status::Ok);
+            BondResult r;
+            ASSERT_EQ(BondCalc(b, BondSolve::Price, {.Yield = 6}, r), Status::Ok);
             Ticket t;
-            ASSERT_EQ(BondTicket(s, b, price, 1000, t), Status::Ok);
-            EXPECT_EQ(Shown(t.Accrued, 2), Shown(accrued, 2));
+            ASSERT_EQ(BondTicket(b, r.Figures.Price, 1000, t), Status::Ok);
+            EXPECT_EQ(Shown(t.Accrued, 2), Shown(r.Figures.Accrued, 2));
         }
 }
 
 TEST(Ticket, RefusesWhatItCannotPrice) {
-    EngineState s;
     Ticket t{1, 2, 3, 4};
-    EXPECT_EQ(BondTicket(s, Bond(960301, 50715, 'M'), 0, kTicketFace, t), Status::BadPrice);
-    EXPECT_EQ(BondTicket(s, Bond(960301, 960301, 'M'), 100, kTicketFace, t), Status::BadDates);
-    EXPECT_EQ(BondTicket(s, Bond(960301, 50715, 'M'), 100, 1e300, t), Status::OutOfRange);
+    EXPECT_EQ(BondTicket(Bond(960301, 50715, 'M'), 0, kTicketFace, t), Status::BadPrice);
+    EXPECT_EQ(BondTicket(Bond(960301, 960301, 'M'), 100, kTicketFace, t), Status::BadDates);
+    EXPECT_EQ(BondTicket(Bond(960301, 50715, 'M'), 100, 1e300, t), Status::OutOfRange);
     EXPECT_EQ(t.Total, 4);
 }
 
@@ -125,18 +119,16 @@ TEST(Bill, EquivalentYieldBesideBillCalcsRates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.maturity));
-        EngineState s;
         BillFigures f;
-        ASSERT_EQ(BillYields(s, c.settle, c.maturity, c.price, f), Status::Ok);
+        ASSERT_EQ(BillYields(c.settle, c.maturity, c.price, f), Status::Ok);
         EXPECT_EQ(Shown(f.Days, 0), c.days);
         EXPECT_EQ(Shown(f.DiscountRate, 3), c.rate);
         EXPECT_EQ(Shown(f.Yield, 6), c.yield);
         EXPECT_EQ(Shown(f.EquivalentYield, 6), c.equivalent);
     }
-    EngineState s;
     BillFigures f{1, 2, 3, 4};
-    EXPECT_EQ(BillYields(s, 960301, 960530, 0, f), Status::BadPrice);
-    EXPECT_EQ(BillYields(s, 960301, 960301, 98, f), Status::BadDates);
+    EXPECT_EQ(BillYields(960301, 960530, 0, f), Status::BadPrice);
+    EXPECT_EQ(BillYields(960301, 960301, 98, f), Status::BadDates);
     EXPECT_EQ(f.Days, 1);
 }
 
@@ -157,10 +149,9 @@ TEST(Note, DaysBasisAndAmounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        EngineState s;
         NoteFigures f;
-        ASSERT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, *NoteConventionFromLetter(c.cls),
-                             c.price, kTicketFace, f),
+        ASSERT_EQ(NoteTicket(960301, 6, 960715, 960115, *NoteConventionFromLetter(c.cls), c.price,
+                             kTicketFace, f),
                   Status::Ok);
         EXPECT_EQ(f.SettleToMaturity, c.dsm);
         EXPECT_EQ(f.IssueToMaturity, c.dim);
@@ -173,19 +164,17 @@ TEST(Note, DaysBasisAndAmounts) {
         EXPECT_EQ(Shown(f.Amounts.Accrued, 2), c.accruedAmount);
         EXPECT_EQ(Shown(f.Amounts.Total, 2), c.total);
     }
-    EngineState s;
     NoteFigures f;
     f.Yield = -1;
-    EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, kNote30360, 0, kTicketFace, f),
+    EXPECT_EQ(NoteTicket(960301, 6, 960715, 960115, kNote30360, 0, kTicketFace, f),
               Status::BadPrice);
-    EXPECT_EQ(NoteTicket(s, 960715, 6, 960715, 960115, kNote30360, 100, kTicketFace, f),
+    EXPECT_EQ(NoteTicket(960715, 6, 960715, 960115, kNote30360, 100, kTicketFace, f),
               Status::BadDates);
     EXPECT_EQ(f.Yield, -1);
 }
 
 // Every entry, on the first example and its relatives, without the heap.
 TEST(Entries, AllocateNothing) {
-    EngineState s;
     const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
     CashFlow flows[kMaxCashFlows];
     const CallRow calls[] = {{10715, 102}, {990715, 101}};
@@ -205,16 +194,16 @@ TEST(Entries, AllocateNothing) {
     ASSERT_EQ(gAllocations.exchange(0), 1);
     gCountAllocations = true;
     const Status results[] = {
-        BondCashFlowCount(s, b, n),
-        BondCashFlows(s, b, flows, n),
-        BondRisk(s, b, 7.5, r),
-        YieldToWorst(s, b, 103.309, calls, rows, n),
-        PriceToWorst(s, b, 7.5, calls, rows, n),
-        BondWorkings(s, b, 'Y', 0, 103.309, w),
-        BondTicket(s, b, 103.309, kTicketFace, t),
+        BondCashFlowCount(b, n),
+        BondCashFlows(b, flows, n),
+        BondRisk(b, 7.5, r),
+        YieldToWorst(b, 103.309, calls, rows, n),
+        PriceToWorst(b, 7.5, calls, rows, n),
+        BondWorkings(b, BondSolve::Yield, 0, 103.309, w),
+        BondTicket(b, 103.309, kTicketFace, t),
         DeMinimis(960301, 50715, 97.5, th),
-        BillYields(s, 960301, 970301, 94.9305556, bf),
-        NoteTicket(s, 960301, 6, 960715, 960115, kNote30360, 100.166, kTicketFace, nf),
+        BillYields(960301, 970301, 94.9305556, bf),
+        NoteTicket(960301, 6, 960715, 960115, kNote30360, 100.166, kTicketFace, nf),
     };
     gCountAllocations = false;
     EXPECT_EQ(gAllocations, 0);

@@ -87,11 +87,11 @@ TEST(Note, WorkedValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
-        double price = c.priceIn, yield = c.yieldIn, accrued = -1;
-        ASSERT_EQ(NoteCalc(s, c.settle, c.rate, c.maturity, c.issue, c.solve,
-                           *NoteConventionFromLetter(c.classLetter), price, yield, accrued),
+        NoteResult r;
+        ASSERT_EQ(NoteCalc(c.settle, c.rate, c.maturity, c.issue, NoteSolveFromLetter(c.solve),
+                           *NoteConventionFromLetter(c.classLetter), c.priceIn, c.yieldIn, r),
                   Status::Ok);
+        const auto [price, yield, accrued, dsm, dim, dis] = r;
         if (c.price)
             EXPECT_EQ(Shown(price, 3), c.price);
         else

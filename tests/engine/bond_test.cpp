@@ -31,12 +31,13 @@ int Decimals(char classLetter) {
 
 void CheckBond(const BondCase& c) {
     SCOPED_TRACE(c.name);
-    EngineState s;
-    double yield = c.yieldIn, price = c.priceIn, currentYield = -1, accrued = -1, duration = -1;
-    ASSERT_EQ(BondCalc(s, c.settle, c.coupon, c.redemption, c.redemptionValue, c.accrual, c.solve,
-                       BondCalcConvention(c.classLetter), yield, price, currentYield, accrued,
-                       duration),
-              Status::Ok);
+    const BondTerms b{c.settle,          c.coupon,  c.redemption,
+                      c.redemptionValue, c.accrual, BondCalcConvention(c.classLetter)};
+    BondResult r;
+    ASSERT_EQ(
+        BondCalc(b, BondSolveFromLetter(c.solve), {.Yield = c.yieldIn, .Price = c.priceIn}, r),
+        Status::Ok);
+    const auto [yield, price, currentYield, accrued, duration] = r.Figures;
     const int d = Decimals(c.classLetter);
     if (c.yield) {
         EXPECT_EQ(Shown(yield, d), c.yield);
@@ -195,10 +196,82 @@ TEST(Bond, DeepPremiumYield) {
 
 // Another solve letter rounds the accrued interest the caller passes in.
 TEST(Bond, NoSolveRoundsTheGivenAccrued) {
-    EngineState s;
-    double yield = 7.5, price = 103.309, currentYield = 0, accrued = 10.2222, duration = 0;
-    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'X', kMunicipalBond, yield, price,
-                       currentYield, accrued, duration),
+    BondResult r;
+    ASSERT_EQ(BondCalc({960301, 8, 50715, 100, 960115, kMunicipalBond}, BondSolve::Neither,
+                       {.Yield = 7.5, .Price = 103.309, .Accrued = 10.2222}, r),
               Status::Ok);
-    EXPECT_EQ(Shown(accrued, 4), "10.2200");
+    EXPECT_EQ(Shown(r.Figures.Accrued, 4), "10.2200");
+    EXPECT_FALSE(r.Pricing.has_value()); // no price or yield: no count from the previous coupon
+}
+
+// The workings come back with the figures: the count the price discounts
+// over, the one the duration takes from the accrual date, and the accrual
+// date on the settlement's century scale.
+TEST(Bond, ResultCarriesItsWorkings) {
+    struct Case {
+        const char* name;
+        PackedDate settle, accrual;
+        BondSolve solve;
+        double yield, price;
+        const char *pricing, *fromAccrual; // periods, 4 decimals
+        DateRec accrualStart;
+        const char* unrounded; // 5 decimals
+    } cases[] = {
+        // the first example: the duration reuses the price's count
+        {"price",
+         960301,
+         960115,
+         BondSolve::Price,
+         7.5,
+         0,
+         "18.7444",
+         "18.7444",
+         {96, 1, 15},
+         "103.30905"},
+        {"yield",
+         960301,
+         960115,
+         BondSolve::Yield,
+         0,
+         103.309,
+         "18.7444",
+         "18.7444",
+         {96, 1, 15},
+         "7.50001"},
+        // an earlier accrual date: the duration counts from it
+        {"accrual 95/12/01",
+         960301,
+         951201,
+         BondSolve::Price,
+         7.5,
+         0,
+         "18.7444",
+         "18.5982",
+         {95, 12, 1},
+         "103.30905"},
+        // an accrual date in 00 rises with a settlement raised against 99/07/15;
+        // from it, 5 of the 10 days to the coupon of 00/01/15 are left
+        {"settled 00/01/10",
+         110,
+         105,
+         BondSolve::Price,
+         7.5,
+         0,
+         "11.0278",
+         "11.5000",
+         {100, 1, 5},
+         "102.22249"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BondResult r;
+        ASSERT_EQ(BondCalc({c.settle, 8, 50715, 100, c.accrual, kMunicipalBond}, c.solve,
+                           {.Yield = c.yield, .Price = c.price}, r),
+                  Status::Ok);
+        ASSERT_TRUE(r.Pricing.has_value());
+        EXPECT_EQ(Shown(r.Pricing->Periods, 4), c.pricing);
+        EXPECT_EQ(Shown(r.FromAccrual.Periods, 4), c.fromAccrual);
+        EXPECT_EQ(r.AccrualStart, c.accrualStart);
+        EXPECT_EQ(Shown(r.Unrounded, 5), c.unrounded);
+    }
 }
