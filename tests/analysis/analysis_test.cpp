@@ -1,9 +1,10 @@
 // The analysis entries for a coupon bond on the worked values of the bond
 // arithmetic, and the rules of their own: the cash-flow schedule, risk from
 // the cash flows, the call schedule and the workings of BondCalc.
-#include "helpers.hpp"
-
+#include "orvane/analysis.hpp"
 #include "orvane/securities.hpp"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@
 
 namespace {
 
-using namespace analysis_test;
+using namespace orvane;
+using namespace orvane::test;
 
 // The coupon schedule: the next coupon, six-month steps on the redemption's
 // day (clamped in shorter months), years past 99 as 100 and more.
@@ -88,18 +90,18 @@ TEST(CashFlows, DiscountToBondCalcsPrice) {
 TEST(CashFlows, RefuseAnArrayTooSmall) {
     CashFlow flows[18];
     int count = -1;
-    EXPECT_EQ(BondCashFlows(Bond(960301, 50715, 'M'), flows, count), Status::OutOfRange);
+    EXPECT_EQ(BondCashFlows(Bond(kSettle, kMaturity, 'M'), flows, count), Status::OutOfRange);
     EXPECT_EQ(count, -1);
-    EXPECT_EQ(BondCashFlows(Bond(960301, 960301, 'M'), flows, count), Status::BadDates);
-    EXPECT_EQ(BondCashFlows(Bond(960301, 50231, 'M'), flows, count), Status::BadDates);
-    EXPECT_EQ(BondCashFlowCount(Bond(960301, 960301, 'M'), count), Status::BadDates);
+    EXPECT_EQ(BondCashFlows(Bond(kSettle, kSettle, 'M'), flows, count), Status::BadDates);
+    EXPECT_EQ(BondCashFlows(Bond(kSettle, 50231, 'M'), flows, count), Status::BadDates);
+    EXPECT_EQ(BondCashFlowCount(Bond(kSettle, kSettle, 'M'), count), Status::BadDates);
     EXPECT_EQ(count, -1);
 }
 
 // The first example of the bond arithmetic: the cash-flow durations beside
 // the window's closed-form 6.815.
 TEST(Risk, FirstWorkedExample) {
-    const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
+    const BondTerms b = FirstExample();
     RiskFigures r;
     ASSERT_EQ(BondRisk(b, 7.5, r), Status::Ok);
     EXPECT_EQ(Shown(r.Macaulay, 3), "6.751");
@@ -150,12 +152,12 @@ TEST(Risk, AreThePricesSlopeAndCurvature) {
 
 TEST(Risk, RefusesWhatItCannotDiscount) {
     RiskFigures r{1, 2, 3, 4, 5};
-    EXPECT_EQ(BondRisk(Bond(960301, 960301, 'M'), 7.5, r), Status::BadDates);
-    EXPECT_EQ(BondRisk(Bond(960301, 50715, 'M'), -200, r), Status::OutOfRange);
-    EXPECT_EQ(BondRisk(Bond(960301, 50715, 'M', 0), 7.5, r), Status::Ok);
+    EXPECT_EQ(BondRisk(Bond(kSettle, kSettle, 'M'), 7.5, r), Status::BadDates);
+    EXPECT_EQ(BondRisk(Bond(kSettle, kMaturity, 'M'), -200, r), Status::OutOfRange);
+    EXPECT_EQ(BondRisk(Bond(kSettle, kMaturity, 'M', 0), 7.5, r), Status::Ok);
     EXPECT_EQ(Shown(r.Macaulay, 4), "9.3722"); // a zero coupon: its time to maturity
     r = {1, 2, 3, 4, 5};
-    BondTerms nothing = Bond(960301, 50715, 'M', 0);
+    BondTerms nothing = Bond(kSettle, kMaturity, 'M', 0);
     nothing.RedemptionValue = 0;
     EXPECT_EQ(BondRisk(nothing, 7.5, r), Status::OutOfRange); // no money to weigh
     EXPECT_EQ(r.FullPrice, 1);
@@ -163,7 +165,7 @@ TEST(Risk, RefusesWhatItCannotDiscount) {
 
 // Yield and price to each call date and to maturity, the worst the lowest.
 TEST(ToWorst, FirstWorkedExampleWithCalls) {
-    const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
+    const BondTerms b = FirstExample();
     const CallRow calls[] = {{10715, 102}, {990715, 101}, {950715, 103}};
     ToDateRow rows[4];
     int worst = -1;
@@ -185,9 +187,10 @@ TEST(ToWorst, FirstWorkedExampleWithCalls) {
     // Each row is the window's own calculation to the call.
     for (int i = 0; i < 2; ++i) {
         BondResult r;
-        ASSERT_EQ(BondCalc({960301, 8, calls[i].Date, calls[i].Price, 960115, kMunicipalBond},
-                           BondSolve::Yield, {.Price = 103.309}, r),
-                  Status::Ok);
+        ASSERT_EQ(
+            BondCalc({kSettle, kCoupon, calls[i].Date, calls[i].Price, kAccrual, kMunicipalBond},
+                     BondSolve::Yield, {.Price = 103.309}, r),
+            Status::Ok);
         ASSERT_EQ(YieldToWorst(b, 103.309, calls, rows, worst), Status::Ok);
         EXPECT_EQ(rows[i].Yield, r.Figures.Yield);
     }
@@ -213,49 +216,89 @@ TEST(ToWorst, RefusesWhatItCannotWorkWith) {
     ToDateRow rows[2];
     rows[0].Yield = -1;
     int worst = -1;
-    EXPECT_EQ(YieldToWorst(Bond(960301, 50715, 'M'), 103, calls, {rows, 1}, worst),
+    EXPECT_EQ(YieldToWorst(Bond(kSettle, kMaturity, 'M'), 103, calls, {rows, 1}, worst),
               Status::OutOfRange);
-    EXPECT_EQ(YieldToWorst(Bond(960301, 960301, 'M'), 103, calls, rows, worst), Status::BadDates);
-    EXPECT_EQ(YieldToWorst(Bond(960301, 50715, 'M'), 0, calls, rows, worst), Status::BadPrice);
+    EXPECT_EQ(YieldToWorst(Bond(kSettle, kSettle, 'M'), 103, calls, rows, worst), Status::BadDates);
+    EXPECT_EQ(YieldToWorst(Bond(kSettle, kMaturity, 'M'), 0, calls, rows, worst), Status::BadPrice);
     EXPECT_EQ(rows[0].Yield, -1);
     EXPECT_EQ(worst, -1);
     const CallRow late[] = {{60715, 101}}; // after the maturity
-    ASSERT_EQ(PriceToWorst(Bond(960301, 50715, 'M'), 7.5, late, rows, worst), Status::Ok);
+    ASSERT_EQ(PriceToWorst(Bond(kSettle, kMaturity, 'M'), 7.5, late, rows, worst), Status::Ok);
     EXPECT_EQ(rows[0].Result, Status::BadDates);
     EXPECT_EQ(worst, 1);
 }
 
 // BondCalc's workings: the worked values of the bond arithmetic.
 TEST(Workings, ShowTheScheduleFormulaAndRounding) {
+    // A row names what differs from the first worked example, class M, the
+    // price at 7.5 %.
     struct Case {
-        PackedDate settle, redemption, accrual;
-        char cls, solve;
-        double yield, price;
-        PackedDate prev, next;
-        double accruedDays, periodDays, accrualDays;
-        const char* basis;
-        const char* periods;
-        bool onePeriod;
+        PackedDate settle = kSettle, redemption = kMaturity, accrual = kAccrual;
+        char cls = 'M', solve = 'P';
+        double yield = kYield, price = 0;
+        PackedDate prev = kAccrual, next = 960715;
+        double accruedDays = 46, periodDays = 180, accrualDays = 46;
+        const char* basis = "30/360";
+        const char* periods = "18.7444";
+        bool onePeriod = false;
         const char* unrounded; // 5 decimals
         const char* result;    // the solved price or yield
         const char* accrued;
     } cases[] = {
-        {960301, 50715, 960115, 'M', 'P', 7.5, 0, 960115, 960715, 46, 180, 46, "30/360", "18.7444",
-         false, "103.30905", "103.309", "10.22"},
-        {960301, 50715, 960115, 'G', 'P', 7.5, 0, 960115, 960715, 46, 182, 46, "Actual/Actual",
-         "18.7473", false, "103.30950", "103.309501", "10.11"},
-        {960301, 50715, 960115, 'A', 'P', 7.5, 0, 960115, 960715, 46, 180, 46, "30/360", "18.7444",
-         false, "103.30905", "103.309053", "10.22"},
-        {960301, 50715, 960115, 'M', 'Y', 0, 103.309, 960115, 960715, 46, 180, 46, "30/360",
-         "18.7444", false, "7.50001", "7.500", "10.22"},
-        {960301, 960715, 960115, 'M', 'P', 7.5, 0, 960115, 960715, 46, 180, 46, "30/360", "0.7444",
-         true, "100.15329", "100.153", "10.22"},
-        {960301, 50715, 951201, 'M', 'P', 7.5, 0, 960115, 960715, 46, 180, 90, "30/360", "18.7444",
-         false, "103.30905", "103.309", "20.00"},
-        {110, 50715, 990715, 'M', 'P', 7.5, 0, 990715, 1000115, 175, 180, 175, "30/360", "11.0278",
-         false, "102.22249", "102.222", "38.89"},
-        {950228, 50830, 950228, 'M', 'P', 8, 0, 950228, 950830, 0, 182, 0, "30/360", "21.0000",
-         false, "100.00000", "100.000", "0.00"},
+        // each class on the first example, and its yield back
+        {.unrounded = "103.30905", .result = "103.309", .accrued = "10.22"},
+        {.cls = 'G',
+         .periodDays = 182,
+         .basis = "Actual/Actual",
+         .periods = "18.7473",
+         .unrounded = "103.30950",
+         .result = "103.309501",
+         .accrued = "10.11"},
+        {.cls = 'A', .unrounded = "103.30905", .result = "103.309053", .accrued = "10.22"},
+        {.solve = 'Y',
+         .yield = 0,
+         .price = 103.309,
+         .unrounded = "7.50001",
+         .result = "7.500",
+         .accrued = "10.22"},
+        // one period: simple interest
+        {.redemption = 960715,
+         .periods = "0.7444",
+         .onePeriod = true,
+         .unrounded = "100.15329",
+         .result = "100.153",
+         .accrued = "10.22"},
+        // class M accrues from the accrual date, the price from the coupon
+        {.accrual = 951201,
+         .accrualDays = 90,
+         .unrounded = "103.30905",
+         .result = "103.309",
+         .accrued = "20.00"},
+        // settled 00/01/10 against the coupon of 99/07/15
+        {.settle = 110,
+         .accrual = 990715,
+         .prev = 990715,
+         .next = 1000115,
+         .accruedDays = 175,
+         .accrualDays = 175,
+         .periods = "11.0278",
+         .unrounded = "102.22249",
+         .result = "102.222",
+         .accrued = "38.89"},
+        // settled on a coupon clamped to February
+        {.settle = 950228,
+         .redemption = 50830,
+         .accrual = 950228,
+         .yield = 8,
+         .prev = 950228,
+         .next = 950830,
+         .accruedDays = 0,
+         .periodDays = 182,
+         .accrualDays = 0,
+         .periods = "21.0000",
+         .unrounded = "100.00000",
+         .result = "100.000",
+         .accrued = "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " " + c.cls + c.solve);

@@ -3,23 +3,25 @@
 // comes with finite figures only; any other status leaves the outputs as
 // they were.
 #include "orvane/analysis.hpp"
+#include "orvane_test/draw.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
-#include <random>
 
 namespace {
 
 using namespace orvane;
 
+// The sweep's draws: any dates, numbers (infinite, not a number, huge) and
+// letters, a tenth of the dates near a realistic bond.
 class Inputs {
 public:
     PackedDate Date() {
         switch (Pick(10)) {
         case 0:
-            return static_cast<PackedDate>(rng_());
+            return static_cast<PackedDate>(draw_.Bits());
         case 1: // a realistic bond: settlement in 96, a coupon on the 15th or 31st
             return 960301 + Pick(20) * 100;
         default:
@@ -39,14 +41,14 @@ public:
         case 4:
             return 1e300;
         default:
-            return std::uniform_real_distribution<double>(-20, 250)(rng_);
+            return draw_.Real(-20, 250);
         }
     }
     char Letter() { return "MAGNOPYBPyp x"[Pick(13)]; }
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int Pick(int n) { return draw_.Int(0, n - 1); }
 
 private:
-    std::mt19937_64 rng_{20240611};
+    orvane::test::Draw draw_{20240611};
 };
 
 bool Finite(std::initializer_list<double> values) {

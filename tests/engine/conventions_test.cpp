@@ -5,9 +5,11 @@
 
 #include "orvane/conventions.hpp"
 #include "orvane/engine.h"
-#include "shown.hpp"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
 
 using namespace orvane;
+using namespace orvane::test;
 
 namespace {
 
@@ -66,14 +68,14 @@ TEST(Conventions, NoteClassLetters) {
 // Through the C entry: a bond class letter that names no class still solves
 // and accrues as class A, and leaves the price argument as it was.
 TEST(Conventions, UnnamedBondClassWritesNoPrice) {
-    double yield = 7.5, price = 99.5, currentYield = 0, accrued = 0, duration = 0;
-    ASSERT_EQ(::BondCalc(960301, 8, 50715, 100, 960115, 'P', 'X', &yield, &price, &currentYield,
-                         &accrued, &duration),
+    double yield = kYield, price = 99.5, currentYield = 0, accrued = 0, duration = 0;
+    ASSERT_EQ(::BondCalc(kSettle, kCoupon, kMaturity, 100, kAccrual, 'P', 'X', &yield, &price,
+                         &currentYield, &accrued, &duration),
               ORV_OK);
     EXPECT_EQ(price, 99.5);
     price = 103.309053;
-    ASSERT_EQ(::BondCalc(960301, 8, 50715, 100, 960115, 'Y', 'X', &yield, &price, &currentYield,
-                         &accrued, &duration),
+    ASSERT_EQ(::BondCalc(kSettle, kCoupon, kMaturity, 100, kAccrual, 'Y', 'X', &yield, &price,
+                         &currentYield, &accrued, &duration),
               ORV_OK);
     EXPECT_EQ(Shown(yield, 6), "7.500000");
     EXPECT_EQ(Shown(accrued, 2), "10.22");

@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "orvane/numeric.hpp"
-#include "shown.hpp"
+#include "orvane_test/figures.hpp"
 
 using namespace orvane;
+using orvane::test::Shown;
 
 TEST(Numeric, RoundAndTruncate) {
     struct Case {
