@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane_test/worked.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,12 +10,13 @@
 // allocation counter, and the names the closing summary looks up.
 namespace bench {
 
-// 8 % 05/07/15 settled 96/03/01, accruing from its coupon of 96/01/15.
-constexpr std::int32_t kSettle = 960301;
-constexpr std::int32_t kMaturity = 50715;
-constexpr std::int32_t kAccrual = 960115;
-constexpr double kCoupon = 8;
-constexpr double kYield = 7.5;
+// 8 % 05/07/15 settled 96/03/01, accruing from its coupon of 96/01/15: the
+// tests' first worked example.
+using orvane::test::kAccrual;
+using orvane::test::kCoupon;
+using orvane::test::kMaturity;
+using orvane::test::kSettle;
+using orvane::test::kYield;
 
 // The engine's figures for that bond at 7.5 %, one row per class letter.
 struct BondClassCase {

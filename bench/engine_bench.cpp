@@ -67,19 +67,21 @@ void CYield(benchmark::State& state, BondClassCase c) {
     });
 }
 
-// The C++ layer with a working record of the caller's, reused between calls.
-void CppBond(benchmark::State& state, char solve) {
+// The C++ layer: the bond's terms once, a result record with its workings.
+void CppBond(benchmark::State& state, orvane::BondSolve solve) {
     const BondClassCase& c = kBondClasses[0];
-    orvane::EngineState s;
-    const bool price_wanted = solve == 'P';
-    Timed(state, "C++ BondCalc", price_wanted ? c.price : kYield, price_wanted ? 1e-6 : c.yieldUnit,
-          [&] {
-              double yield = price_wanted ? kYield : 0, price = price_wanted ? 0 : c.price, cy, ai,
-                     dur;
-              const auto st = orvane::BondCalc(s, kSettle, kCoupon, kMaturity, 100, kAccrual, solve,
-                                               c.letter, yield, price, cy, ai, dur);
-              return Outcome{static_cast<int>(st), price_wanted ? price : yield};
-          });
+    const orvane::BondTerms bond{kSettle, kCoupon,  kMaturity,
+                                 100,     kAccrual, orvane::kMunicipalBond};
+    const bool price_wanted = solve == orvane::BondSolve::Price;
+    const orvane::BondFigures given{.Yield = price_wanted ? kYield : 0,
+                                    .Price = price_wanted ? 0 : c.price};
+    Timed(
+        state, "C++ BondCalc", price_wanted ? c.price : kYield, price_wanted ? 1e-6 : c.yieldUnit,
+        [&] {
+            orvane::BondResult r;
+            const auto st = orvane::BondCalc(bond, solve, given, r);
+            return Outcome{static_cast<int>(st), price_wanted ? r.Figures.Price : r.Figures.Yield};
+        });
 }
 
 // 96/03/01 to 96/05/30: 90 days. Price from a discount rate of 5 (98.75, and
@@ -116,11 +118,9 @@ void PrevCoupon(benchmark::State& state) {
 // whole periods n and n - 1, to the fraction of n (the discount to
 // settlement), and to n itself for the duration.
 void Power4(benchmark::State& state) {
-    orvane::EngineState s;
-    s.ClassLetter = 'M';
-    const double n =
-        orvane::PeriodCount(s, orvane::UnpackDate(kSettle), orvane::UnpackDate(kAccrual),
-                            orvane::UnpackDate(kMaturity));
+    const double n = orvane::PeriodCount(orvane::UnpackDate(kSettle), orvane::UnpackDate(kAccrual),
+                                         orvane::UnpackDate(kMaturity), orvane::DayCount::Thirty360)
+                         .Periods;
     const double base = static_cast<double>(1 + static_cast<long double>(kYield / 200.0L));
     const double e1 = static_cast<double>(orvane::TruncToLong(n));
     const double e2 = static_cast<double>(orvane::TruncToLong(n - 1));
@@ -143,8 +143,8 @@ void RegisterEngineBenchmarks() {
     for (const BondClassCase& c : kBondClasses)
         benchmark::RegisterBenchmark((names::kYieldPrefix + std::string(1, c.letter)).c_str(),
                                      CYield, c);
-    benchmark::RegisterBenchmark("engine C++ BondCalc price M", CppBond, 'P');
-    benchmark::RegisterBenchmark("engine C++ BondCalc yield M", CppBond, 'Y');
+    benchmark::RegisterBenchmark("engine C++ BondCalc price M", CppBond, orvane::BondSolve::Price);
+    benchmark::RegisterBenchmark("engine C++ BondCalc yield M", CppBond, orvane::BondSolve::Yield);
     benchmark::RegisterBenchmark(names::kPower4, Power4);
     benchmark::RegisterBenchmark("engine C BillCalc price", Bill, 'P');
     benchmark::RegisterBenchmark("engine C BillCalc yield", Bill, 'Y');

@@ -6,6 +6,8 @@
 // mix realistic dates with raw integers and plain prices with NaN payloads.
 // Past the end of the input every byte reads as 0.
 
+#include "orvane/civil.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,10 +58,9 @@ inline const double kSpecials[] = {
 };
 constexpr int kSpecialCount = sizeof kSpecials / sizeof kSpecials[0];
 
+// Two-digit years: every fourth year a leap year, year 0 too.
 constexpr int MonthDays(int year, int month) {
-    if (month == 2)
-        return year % 4 == 0 ? 29 : 28;
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+    return orvane::civil::LastDayOfMonth(year, month, orvane::civil::LeapRule::EveryFourthYear);
 }
 
 class Reader {

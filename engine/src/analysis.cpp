@@ -1,8 +1,6 @@
 #include "orvane/analysis.hpp"
 
 #include "orvane/numeric.hpp"
-#include "orvane/securities.hpp"
-
 #include <cmath>
 
 namespace orvane {
@@ -15,39 +13,34 @@ bool Finite(ld x) {
     return std::isfinite(x);
 }
 
-// Whole half-years from the next coupon to redemption: the coupons after the next one.
-int WholePeriods(const EngineState& s) {
-    return ((s.Redeem.Year * 12 + s.Redeem.Month) - (s.NextCoupon.Year * 12 + s.NextCoupon.Month)) /
-           6;
-}
+// The period count behind a price, as BondCalc makes it: from the previous
+// coupon date. Refused when it has no days, or more payments than a schedule
+// may hold.
+struct Schedule {
+    CouponPeriods n;
+    double halfCoupon; // per period, stored as BondCalc stores it
+};
 
-// The period count behind a price, as BondCalc runs it: from the previous
-// coupon date, leaving NextCoupon, AccruedDays, PeriodDays, Periods and the
-// raised Settle and Redeem in the record.
-Status PricingSchedule(EngineState& s, const BondTerms& b) {
+Status PricingSchedule(const BondTerms& b, Schedule& out) {
     if (const Status st = RedemptionAfterSettlement(b.Settle, b.Redemption); st != Status::Ok)
         return st;
-    s = EngineState{};
-    s.PrevCoupon = UnpackDate(PrevCouponDate(s, b.Settle, b.Redemption));
-    s.Settle = UnpackDate(b.Settle);
-    s.Redeem = UnpackDate(b.Redemption);
-    s.ClassLetter = b.ClassLetter;
-    s.HalfCoupon = static_cast<double>(b.Coupon / 2.0L);
-    s.RedeemValue = b.RedemptionValue;
-    s.Periods = PeriodCount(s, s.Settle, s.PrevCoupon, s.Redeem);
-    if (!(s.PeriodDays > 0) || !Finite(s.Periods) || WholePeriods(s) >= kMaxCashFlows)
+    const DateRec prev = UnpackDate(PrevCouponDate(b.Settle, b.Redemption));
+    const CouponPeriods n =
+        PeriodCount(UnpackDate(b.Settle), prev, UnpackDate(b.Redemption), b.Class.PeriodDays);
+    if (!(n.PeriodDays > 0) || !Finite(n.Periods) || n.WholePeriods() >= kMaxCashFlows)
         return Status::OutOfRange;
+    out = {n, static_cast<double>(b.Coupon / 2.0L)};
     return Status::Ok;
 }
 
 // The k-th coupon date after the next one, on the redemption's day where the
 // month has it.
-DateRec CouponAfterNext(const EngineState& s, int k) {
+DateRec CouponAfterNext(const CouponPeriods& n, int k) {
     if (k == 0)
-        return s.NextCoupon;
-    const int months = s.NextCoupon.Month - 1 + 6 * k;
-    DateRec d{static_cast<std::int16_t>(s.NextCoupon.Year + months / 12),
-              static_cast<std::int16_t>(months % 12 + 1), s.Redeem.Day};
+        return n.NextCoupon;
+    const int months = n.NextCoupon.Month - 1 + 6 * k;
+    DateRec d{static_cast<std::int16_t>(n.NextCoupon.Year + months / 12),
+              static_cast<std::int16_t>(months % 12 + 1), n.Redeem.Day};
     ClampCouponDay(d);
     return d;
 }
@@ -83,19 +76,22 @@ Status Amounts(ld principal, ld accrued, double face, Ticket& t) {
 }
 
 // One row per date, the maturity last, each from its own BondCalc call.
-Status ToWorst(EngineState& s, const BondTerms& b, char solve, double given,
-               std::span<const CallRow> calls, std::span<ToDateRow> rows, int& worst) {
+Status ToWorst(const BondTerms& b, BondSolve solve, double given, std::span<const CallRow> calls,
+               std::span<ToDateRow> rows, int& worst) {
     if (rows.size() < calls.size() + 1)
         return Status::OutOfRange;
+    const bool yields = solve == BondSolve::Yield;
     auto row = [&](PackedDate date, double value) {
         ToDateRow r{date, value, Status::Ok, 0, 0};
-        double yield = solve == 'Y' ? 0 : given, price = solve == 'Y' ? given : 0;
-        double currentYield = 0, accrued = 0, duration = 0;
-        r.Result = BondCalc(s, b.Settle, b.Coupon, date, value, b.Accrual, solve, b.ClassLetter,
-                            yield, price, currentYield, accrued, duration);
+        BondTerms to = b;
+        to.Redemption = date;
+        to.RedemptionValue = value;
+        BondResult result;
+        r.Result =
+            BondCalc(to, solve, {.Yield = yields ? 0 : given, .Price = yields ? given : 0}, result);
         if (r.Result == Status::Ok) {
-            r.Yield = yield;
-            r.Price = price;
+            r.Yield = result.Figures.Yield;
+            r.Price = result.Figures.Price;
         }
         return r;
     };
@@ -113,7 +109,7 @@ Status ToWorst(EngineState& s, const BondTerms& b, char solve, double given,
             rows[i] = {calls[i].Date, calls[i].Price, Status::BadDates, 0, 0};
     }
     std::size_t w = last;
-    auto figure = [solve](const ToDateRow& r) { return solve == 'Y' ? r.Yield : r.Price; };
+    auto figure = [yields](const ToDateRow& r) { return yields ? r.Yield : r.Price; };
     for (std::size_t i = 0; i < last; ++i) {
         if (rows[i].Result != Status::Ok)
             continue;
@@ -128,42 +124,45 @@ Status ToWorst(EngineState& s, const BondTerms& b, char solve, double given,
 
 } // namespace
 
-Status BondCashFlowCount(EngineState& s, const BondTerms& b, int& count) {
-    if (const Status st = PricingSchedule(s, b); st != Status::Ok)
+Status BondCashFlowCount(const BondTerms& b, int& count) {
+    Schedule s;
+    if (const Status st = PricingSchedule(b, s); st != Status::Ok)
         return st;
-    count = WholePeriods(s) + 1;
+    count = s.n.WholePeriods() + 1;
     return Status::Ok;
 }
 
-Status BondCashFlows(EngineState& s, const BondTerms& b, std::span<CashFlow> flows, int& count) {
-    if (const Status st = PricingSchedule(s, b); st != Status::Ok)
+Status BondCashFlows(const BondTerms& b, std::span<CashFlow> flows, int& count) {
+    Schedule s;
+    if (const Status st = PricingSchedule(b, s); st != Status::Ok)
         return st;
-    const int whole = WholePeriods(s);
+    const int whole = s.n.WholePeriods();
     if (flows.size() < static_cast<std::size_t>(whole) + 1)
         return Status::OutOfRange;
     // The price discounts the last payment over Periods and each one before
     // it a whole period less, so the first lies at the period fraction.
     for (int k = 0; k <= whole; ++k)
         flows[static_cast<std::size_t>(k)] = {
-            PackDate(CouponAfterNext(s, k)),
-            static_cast<double>(static_cast<ld>(s.Periods) - (whole - k)), s.HalfCoupon,
-            k == whole ? s.RedeemValue : 0};
+            PackDate(CouponAfterNext(s.n, k)),
+            static_cast<double>(static_cast<ld>(s.n.Periods) - (whole - k)), s.halfCoupon,
+            k == whole ? b.RedemptionValue : 0};
     count = whole + 1;
     return Status::Ok;
 }
 
-Status BondRisk(EngineState& s, const BondTerms& b, double yield, RiskFigures& risk) {
-    if (const Status st = PricingSchedule(s, b); st != Status::Ok)
+Status BondRisk(const BondTerms& b, double yield, RiskFigures& risk) {
+    Schedule s;
+    if (const Status st = PricingSchedule(b, s); st != Status::Ok)
         return st;
     const ld y = yield / 200.0L;
     if (!(1 + y > 0))
         return Status::OutOfRange;
-    const ld log_discount = -std::log1p(y), n = s.Periods;
-    const int whole = WholePeriods(s);
+    const ld log_discount = -std::log1p(y), n = s.n.Periods;
+    const int whole = s.n.WholePeriods();
     ld pv = 0, tpv = 0, ttpv = 0; // sums of the discounted flows, times t, times t(t + 1)
     for (int k = 0; k <= whole; ++k) {
         const ld t = n - (whole - k);
-        const ld flow = static_cast<ld>(s.HalfCoupon) + (k == whole ? s.RedeemValue : 0);
+        const ld flow = static_cast<ld>(s.halfCoupon) + (k == whole ? b.RedemptionValue : 0);
         const ld pv_k = flow * std::exp(log_discount * t);
         pv += pv_k;
         tpv += t * pv_k;
@@ -183,64 +182,40 @@ Status BondRisk(EngineState& s, const BondTerms& b, double yield, RiskFigures& r
     return Status::Ok;
 }
 
-Status YieldToWorst(EngineState& s, const BondTerms& b, double price,
-                    std::span<const CallRow> calls, std::span<ToDateRow> rows, int& worst) {
-    return ToWorst(s, b, 'Y', price, calls, rows, worst);
+Status YieldToWorst(const BondTerms& b, double price, std::span<const CallRow> calls,
+                    std::span<ToDateRow> rows, int& worst) {
+    return ToWorst(b, BondSolve::Yield, price, calls, rows, worst);
 }
 
-Status PriceToWorst(EngineState& s, const BondTerms& b, double yield,
-                    std::span<const CallRow> calls, std::span<ToDateRow> rows, int& worst) {
-    return ToWorst(s, b, 'P', yield, calls, rows, worst);
+Status PriceToWorst(const BondTerms& b, double yield, std::span<const CallRow> calls,
+                    std::span<ToDateRow> rows, int& worst) {
+    return ToWorst(b, BondSolve::Price, yield, calls, rows, worst);
 }
 
-std::string_view DayCountName(DayCount d) {
-    switch (d) {
-    case DayCount::Thirty360:
-        return "30/360";
-    case DayCount::ActualActual:
-        return "Actual/Actual";
-    case DayCount::Actual360:
-        return "Actual/360";
-    case DayCount::Actual365:
-        return "Actual/365";
-    }
-    return "";
-}
-
-RoundingRule BondRounding(char classLetter) {
-    if (classLetter == 'M')
-        return {3, true, 3};
-    if (classLetter == 'A' || classLetter == 'G')
-        return {6, false, 6};
-    return {0, false, 6};
-}
-
-Status BondWorkings(EngineState& s, const BondTerms& b, char solve, double yield, double price,
-                    Workings& w) {
+Status BondWorkings(const BondTerms& b, BondSolve solve, double yield, double price, Workings& w) {
+    BondResult r;
+    if (const Status st = BondCalc(b, solve, {.Yield = yield, .Price = price}, r); st != Status::Ok)
+        return st;
+    Schedule s;
+    if (const Status st = PricingSchedule(b, s); st != Status::Ok)
+        return st;
     Workings out;
-    out.Yield = yield;
-    out.Price = price;
-    if (const Status st = BondCalc(s, b.Settle, b.Coupon, b.Redemption, b.RedemptionValue,
-                                   b.Accrual, solve, b.ClassLetter, out.Yield, out.Price,
-                                   out.CurrentYield, out.Accrued, out.Duration);
-        st != Status::Ok)
-        return st;
-    const char letter = static_cast<char>(solve >= 'a' && solve <= 'z' ? solve - 32 : solve);
-    out.Unrounded = letter == 'P' ? s.WorkPrice : letter == 'Y' ? s.PeriodYield * 200 : 0;
-    const bool actual = b.ClassLetter == 'G';
-    // The accrual date and settlement as BondCalc aligned them on one century scale.
-    out.AccrualDays =
-        actual ? ActualDays(s.AccrualStart, s.Settle) : Days360(s.AccrualStart, s.Settle);
-    if (const Status st = PricingSchedule(s, b); st != Status::Ok)
-        return st;
-    out.PrevCoupon = PackDate(s.PrevCoupon);
-    out.NextCoupon = PackDate(s.NextCoupon);
-    out.AccruedDays = s.AccruedDays;
-    out.PeriodDays = s.PeriodDays;
-    out.Basis = actual ? DayCount::ActualActual : DayCount::Thirty360;
-    out.Periods = s.Periods;
-    out.OnePeriod = PackDate(s.NextCoupon) == PackDate(s.Redeem);
-    out.Rounding = BondRounding(b.ClassLetter);
+    out.PrevCoupon = PackDate(r.PrevCoupon);
+    out.NextCoupon = PackDate(s.n.NextCoupon);
+    out.AccruedDays = s.n.AccruedDays;
+    out.PeriodDays = s.n.PeriodDays;
+    // The accrual date to settlement, both on the century scale of the duration's count.
+    out.AccrualDays = CountDays(b.Class.PeriodDays, r.AccrualStart, r.FromAccrual.Settle);
+    out.Basis = b.Class.PeriodDays;
+    out.Periods = s.n.Periods;
+    out.OnePeriod = s.n.InLastPeriod();
+    out.Rounding = BondRounding(b.Class);
+    out.Unrounded = r.Unrounded;
+    out.Yield = r.Figures.Yield;
+    out.Price = r.Figures.Price;
+    out.CurrentYield = r.Figures.CurrentYield;
+    out.Accrued = r.Figures.Accrued;
+    out.Duration = r.Figures.Duration;
     // A class that writes no price leaves BondCalc's working price unchecked.
     if (!Finite(out.Unrounded) || !Finite(out.AccrualDays))
         return Status::OutOfRange;
@@ -248,23 +223,21 @@ Status BondWorkings(EngineState& s, const BondTerms& b, char solve, double yield
     return Status::Ok;
 }
 
-Status BondTicket(EngineState& s, const BondTerms& b, double price, double face, Ticket& t) {
+Status BondTicket(const BondTerms& b, double price, double face, Ticket& t) {
     if (!(price > 0))
         return Status::BadPrice;
     // Any yield serves: the call is for the accrual date as BondCalc aligns it.
-    double yield = b.Coupon, p = 0, currentYield = 0, accrued = 0, duration = 0;
-    if (const Status st =
-            BondCalc(s, b.Settle, b.Coupon, b.Redemption, b.RedemptionValue, b.Accrual, 'P',
-                     b.ClassLetter, yield, p, currentYield, accrued, duration);
-        st != Status::Ok)
+    BondResult r;
+    if (const Status st = BondCalc(b, BondSolve::Price, {.Yield = b.Coupon}, r); st != Status::Ok)
         return st;
-    const DateRec start = s.AccrualStart, settle = s.Settle;
-    if (const Status st = PricingSchedule(s, b); st != Status::Ok)
+    Schedule s;
+    if (const Status st = PricingSchedule(b, s); st != Status::Ok)
         return st;
     // BondCalc's accrued interest per 100, before its rounding to the cent per
     // 1,000: a large face is not to multiply that rounding.
-    const ld per100 = b.ClassLetter == 'M' ? b.Coupon / 360.0L * Days360(start, settle)
-                                           : b.Coupon / 2.0L * s.AccruedDays / s.PeriodDays;
+    const ld per100 = b.Class.AccruesOn360DayYear
+                          ? b.Coupon / 360.0L * Days360(r.AccrualStart, r.FromAccrual.Settle)
+                          : b.Coupon / 2.0L * s.n.AccruedDays / s.n.PeriodDays;
     return Amounts(price / 100.0L * face, per100 / 100 * face, face, t);
 }
 
@@ -280,15 +253,15 @@ Status DeMinimis(PackedDate settle, PackedDate maturity, double price, Threshold
     return Status::Ok;
 }
 
-Status BillYields(EngineState& s, PackedDate settle, PackedDate maturity, double price,
-                  BillFigures& f) {
+Status BillYields(PackedDate settle, PackedDate maturity, double price, BillFigures& f) {
     if (!(price > 0))
         return Status::BadPrice;
-    double rate = 0, yield = 0, p = price;
-    if (const Status st = BillCalc(s, settle, maturity, 100, 'Y', 'B', rate, yield, p);
+    BillResult bill;
+    if (const Status st = BillCalc(settle, maturity, 100, BillSolve::Yield, 0, 0, price, bill);
         st != Status::Ok)
         return st;
-    const ld days = ActualDays(s.Settle, s.Redeem), t = days / 365, loss = (p - 100.0L) / p;
+    const double p = bill.Price, rate = bill.DiscountRate, yield = bill.Yield;
+    const ld days = bill.Days, t = days / 365, loss = (p - 100.0L) / p;
     // Up to 182 days simple interest; beyond, the root of
     // P (1 + r/2)(1 + (t - 1/2) r) = 100, written -2c / (t + sqrt(t^2 - (2t - 1)c))
     // so that it does not cancel just past the half-year.
@@ -300,25 +273,24 @@ Status BillYields(EngineState& s, PackedDate settle, PackedDate maturity, double
     return Status::Ok;
 }
 
-Status NoteTicket(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                  PackedDate issue, char classLetter, double price, double face, NoteFigures& f) {
+Status NoteTicket(PackedDate settle, double rate, PackedDate maturity, PackedDate issue,
+                  const NoteConvention& note, double price, double face, NoteFigures& f) {
     if (!(price > 0))
         return Status::BadPrice;
-    NoteFigures out;
-    double p = price;
+    NoteResult n;
     if (const Status st =
-            NoteCalc(s, settle, rate, maturity, issue, 'Y', classLetter, p, out.Yield, out.Accrued);
+            NoteCalc(settle, rate, maturity, issue, NoteSolve::Yield, note, price, 0, n);
         st != Status::Ok)
         return st;
+    NoteFigures out;
+    out.Yield = n.Yield;
+    out.Accrued = n.Accrued;
     // NoteCalc's day counts, on the dates as it raised them into one century.
-    auto days = classLetter == 'N' ? Days360 : ActualDays;
-    out.SettleToMaturity = days(s.Settle, s.Redeem);
-    out.IssueToMaturity = days(s.NoteIssue, s.Redeem);
-    out.IssueToSettle = days(s.NoteIssue, s.Settle);
-    out.Basis = classLetter == 'N'   ? DayCount::Thirty360
-                : classLetter == 'O' ? DayCount::Actual360
-                                     : DayCount::Actual365;
-    out.YearDays = classLetter == 'P' ? 365 : 360;
+    out.SettleToMaturity = n.SettleToMaturity;
+    out.IssueToMaturity = n.IssueToMaturity;
+    out.IssueToSettle = n.IssueToSettle;
+    out.Basis = note.Days;
+    out.YearDays = note.YearDays;
     if (const Status st =
             Amounts(price / 100.0L * face, out.Accrued / 1000.0L * face, face, out.Amounts);
         st != Status::Ok)

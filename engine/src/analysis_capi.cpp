@@ -1,26 +1,18 @@
-// The analysis entries as other programs call them: each one builds its
-// working record afresh in the caller's context, so calls on different
-// contexts never meet.
+// The analysis entries as other programs call them. The engine keeps no
+// state of its own, so the caller's context is not needed yet: it is kept in
+// the signatures for what may come.
 #include "orvane/analysis.hpp"
 #include "orvane/engine.h"
 
-#include <new>
-#include <type_traits>
+#include <optional>
 
 using namespace orvane;
 
 namespace {
 
-static_assert(sizeof(EngineState) <= sizeof(OrvContext));
-static_assert(alignof(EngineState) <= alignof(OrvContext));
-static_assert(std::is_trivially_destructible_v<EngineState>);
-
-EngineState& State(OrvContext* ctx) {
-    return *::new (static_cast<void*>(ctx->opaque)) EngineState{};
-}
-
 BondTerms Terms(const OrvBondTerms* b) {
-    return {b->settle, b->coupon, b->redemption, b->redemptionValue, b->accrual, b->classLetter};
+    return {b->settle,          b->coupon,  b->redemption,
+            b->redemptionValue, b->accrual, BondCalcConvention(b->classLetter)};
 }
 
 int Code(Status st) {
@@ -30,8 +22,8 @@ int Code(Status st) {
 // No heap: the C rows are copied through arrays of this size.
 constexpr int kMaxCalls = ORV_MAX_CALLS;
 
-int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldFromPrice,
-            const OrvCallRow* calls, int32_t callCount, OrvToDateRow* rows, int32_t* worst) {
+int ToWorst(const OrvBondTerms* bond, double given, bool yieldFromPrice, const OrvCallRow* calls,
+            int32_t callCount, OrvToDateRow* rows, int32_t* worst) {
     if (callCount < 0 || callCount > kMaxCalls)
         return ORV_OUT_OF_RANGE;
     CallRow in[kMaxCalls];
@@ -41,8 +33,8 @@ int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldF
     const std::size_t n = static_cast<std::size_t>(callCount);
     int w = 0;
     const BondTerms b = Terms(bond);
-    const Status st = yieldFromPrice ? YieldToWorst(State(ctx), b, given, {in, n}, {out, n + 1}, w)
-                                     : PriceToWorst(State(ctx), b, given, {in, n}, {out, n + 1}, w);
+    const Status st = yieldFromPrice ? YieldToWorst(b, given, {in, n}, {out, n + 1}, w)
+                                     : PriceToWorst(b, given, {in, n}, {out, n + 1}, w);
     if (st != Status::Ok)
         return Code(st);
     for (std::size_t i = 0; i <= n; ++i)
@@ -50,6 +42,11 @@ int ToWorst(OrvContext* ctx, const OrvBondTerms* bond, double given, bool yieldF
                    out[i].Price};
     *worst = w;
     return ORV_OK;
+}
+
+// A note class letter that names no class: the price is looked at first.
+Status LetterRefused(double price) {
+    return price > 0 ? Status::BadLetter : Status::BadPrice;
 }
 
 OrvTicket CTicket(const Ticket& t) {
@@ -64,7 +61,7 @@ int OrvBondCashFlowCount(OrvContext* ctx, const OrvBondTerms* bond, int32_t* cou
     if (!ctx || !bond || !count)
         return ORV_NULL_ARGUMENT;
     int n = 0;
-    const Status st = BondCashFlowCount(State(ctx), Terms(bond), n);
+    const Status st = BondCashFlowCount(Terms(bond), n);
     if (st == Status::Ok)
         *count = n;
     return Code(st);
@@ -76,7 +73,7 @@ int OrvBondCashFlows(OrvContext* ctx, const OrvBondTerms* bond, OrvCashFlow* flo
         return ORV_NULL_ARGUMENT;
     CashFlow all[kMaxCashFlows];
     int n = 0;
-    if (const Status st = BondCashFlows(State(ctx), Terms(bond), all, n); st != Status::Ok)
+    if (const Status st = BondCashFlows(Terms(bond), all, n); st != Status::Ok)
         return Code(st);
     if (capacity < n)
         return ORV_OUT_OF_RANGE;
@@ -90,7 +87,7 @@ int OrvBondRisk(OrvContext* ctx, const OrvBondTerms* bond, double yield, OrvRisk
     if (!ctx || !bond || !risk)
         return ORV_NULL_ARGUMENT;
     RiskFigures r;
-    const Status st = BondRisk(State(ctx), Terms(bond), yield, r);
+    const Status st = BondRisk(Terms(bond), yield, r);
     if (st == Status::Ok)
         *risk = {r.FullPrice, r.Macaulay, r.Modified, r.Convexity, r.Dv01};
     return Code(st);
@@ -101,7 +98,7 @@ int OrvYieldToWorst(OrvContext* ctx, const OrvBondTerms* bond, double price,
                     int32_t* worst) {
     if (!ctx || !bond || (!calls && callCount > 0) || !rows || !worst)
         return ORV_NULL_ARGUMENT;
-    return ToWorst(ctx, bond, price, true, calls, callCount, rows, worst);
+    return ToWorst(bond, price, true, calls, callCount, rows, worst);
 }
 
 int OrvPriceToWorst(OrvContext* ctx, const OrvBondTerms* bond, double yield,
@@ -109,7 +106,7 @@ int OrvPriceToWorst(OrvContext* ctx, const OrvBondTerms* bond, double yield,
                     int32_t* worst) {
     if (!ctx || !bond || (!calls && callCount > 0) || !rows || !worst)
         return ORV_NULL_ARGUMENT;
-    return ToWorst(ctx, bond, yield, false, calls, callCount, rows, worst);
+    return ToWorst(bond, yield, false, calls, callCount, rows, worst);
 }
 
 const char* OrvDayCountName(int32_t dayCount) {
@@ -123,7 +120,7 @@ int OrvBondWorkings(OrvContext* ctx, const OrvBondTerms* bond, char solve, doubl
     if (!ctx || !bond || !workings)
         return ORV_NULL_ARGUMENT;
     Workings w;
-    const Status st = BondWorkings(State(ctx), Terms(bond), solve, yield, price, w);
+    const Status st = BondWorkings(Terms(bond), BondSolveFromLetter(solve), yield, price, w);
     if (st == Status::Ok)
         *workings = {w.PrevCoupon,
                      w.NextCoupon,
@@ -150,7 +147,7 @@ int OrvBondTicket(OrvContext* ctx, const OrvBondTerms* bond, double price, doubl
     if (!ctx || !bond || !ticket)
         return ORV_NULL_ARGUMENT;
     Ticket t;
-    const Status st = BondTicket(State(ctx), Terms(bond), price, face, t);
+    const Status st = BondTicket(Terms(bond), price, face, t);
     if (st == Status::Ok)
         *ticket = CTicket(t);
     return Code(st);
@@ -171,7 +168,7 @@ int OrvBillYields(OrvContext* ctx, int32_t settle, int32_t maturity, double pric
     if (!ctx || !figures)
         return ORV_NULL_ARGUMENT;
     BillFigures f;
-    const Status st = BillYields(State(ctx), settle, maturity, price, f);
+    const Status st = BillYields(settle, maturity, price, f);
     if (st == Status::Ok)
         *figures = {f.Days, f.DiscountRate, f.Yield, f.EquivalentYield};
     return Code(st);
@@ -182,8 +179,9 @@ int OrvNoteTicket(OrvContext* ctx, int32_t settle, double rate, int32_t maturity
     if (!ctx || !figures)
         return ORV_NULL_ARGUMENT;
     NoteFigures f;
-    const Status st =
-        NoteTicket(State(ctx), settle, rate, maturity, issue, classLetter, price, face, f);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(classLetter);
+    const Status st = note ? NoteTicket(settle, rate, maturity, issue, *note, price, face, f)
+                           : LetterRefused(price);
     if (st == Status::Ok)
         *figures = {
             f.SettleToMaturity, f.IssueToMaturity, f.IssueToSettle, static_cast<int32_t>(f.Basis),

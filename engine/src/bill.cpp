@@ -2,6 +2,7 @@
 #include "orvane/securities.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace orvane {
 
@@ -9,89 +10,84 @@ namespace {
 
 using ld = long double;
 
-constexpr ld kBias = 0.0001L;
-
 // The three figures of a bill; each operation reads what the one before wrote.
-struct BillFigures {
+struct BillWork {
     double face, days, rate, yield, price;
 };
 
-Status Rounded(ld v, ld scale, ld unit, double& out) {
-    const ld scaled = v * scale + kBias;
-    if (!FitsLong(scaled))
+// Rounded to its decimals with the bills' bias; `per` as for RoundToDecimals.
+Status Rounded(ld v, ld per, int places, double& out) {
+    const std::optional<double> r =
+        RoundToDecimals(v, per, {places, RoundingMode::NearestEven, kTenThousandth});
+    if (!r)
         return Status::OutOfRange;
-    out = static_cast<double>(RoundToLong(scaled) / unit);
+    out = *r;
     return Status::Ok;
 }
 
 // Yield on the price paid, 360-day year, 6 decimals.
-Status BillYieldFromPrice(BillFigures& b) {
+Status BillYieldFromPrice(BillWork& b) {
     if (!(b.price > 0))
         return Status::BadPrice;
     const ld v = (360 / static_cast<ld>(b.days)) * ((b.face - static_cast<ld>(b.price)) / b.price);
-    return Rounded(v, 100000000.0L, 1000000.0L, b.yield);
+    return Rounded(v, 100, 6, b.yield);
 }
 
 // Price per 100 from the yield when one is given, else from the discount rate.
-Status BillPriceFromRate(BillFigures& b) {
+Status BillPriceFromRate(BillWork& b) {
     const ld days = b.days;
     const ld v = b.yield == 0 ? b.face * (1 - days * (b.rate / 100.0L) / 360)
                               : 100 * (b.face / (days * b.yield / 360 + b.face));
-    return Rounded(v, 10000000.0L, 10000000.0L, b.price);
+    return Rounded(v, 1, 7, b.price);
 }
 
 // Bank discount rate on face value, 360-day year, 3 decimals.
-Status BillDiscountFromPrice(BillFigures& b) {
+Status BillDiscountFromPrice(BillWork& b) {
     const ld v = 360 * (1 - b.price / static_cast<ld>(b.face)) / b.days;
-    return Rounded(v, 100000.0L, 1000.0L, b.rate);
+    return Rounded(v, 100, 3, b.rate);
 }
 
-Status Then(Status first, Status (*next)(BillFigures&), BillFigures& b) {
+Status Then(Status first, Status (*next)(BillWork&), BillWork& b) {
     return first != Status::Ok ? first : next(b);
 }
 
 } // namespace
 
-Status BillCalc(EngineState& s, PackedDate settle, PackedDate maturity, double face, char solve,
-                char classLetter, double& discountRate, double& yield, double& price) {
-    s = EngineState{};
-    s.Settle = UnpackDate(settle);
-    s.Redeem = UnpackDate(maturity);
-    s.SolveLetter = solve;
-    s.ClassLetter = classLetter;
+Status BillCalc(PackedDate settle, PackedDate maturity, double face, BillSolve solve,
+                double discountRate, double yield, double price, BillResult& r) {
     if (!IsPackedDate(settle) || !IsPackedDate(maturity))
         return Status::BadDates;
+    const DateRec from = UnpackDate(settle);
+    DateRec to = UnpackDate(maturity);
     // A maturity whose two-digit year lies before the settlement is in the next century.
-    if (ActualDays(s.Settle, s.Redeem) < 0)
-        s.Redeem.Year = static_cast<std::int16_t>(s.Redeem.Year + 100);
-    BillFigures b{face, ActualDays(s.Settle, s.Redeem), discountRate, yield, price};
+    if (ActualDays(from, to) < 0)
+        to.Year = static_cast<std::int16_t>(to.Year + 100);
+    BillWork b{face, ActualDays(from, to), discountRate, yield, price};
     if (!(b.days > 0))
         return Status::BadDates;
 
     Status st = Status::Ok;
     switch (solve) {
-    case 'Y':
+    case BillSolve::Yield:
         st = b.price == 0 ? Then(BillPriceFromRate(b), BillYieldFromPrice, b)
                           : Then(BillYieldFromPrice(b), BillDiscountFromPrice, b);
         break;
-    case 'D':
+    case BillSolve::Discount:
         st = b.price == 0 ? Then(BillPriceFromRate(b), BillDiscountFromPrice, b)
                           : Then(BillDiscountFromPrice(b), BillYieldFromPrice, b);
         break;
-    case 'P':
+    case BillSolve::Price:
         st = BillPriceFromRate(b);
         st = Then(st, b.yield == 0 ? BillYieldFromPrice : BillDiscountFromPrice, b);
         break;
-    default:
+    case BillSolve::Nothing:
         break;
     }
     if (st != Status::Ok)
         return st;
     if (!std::isfinite(b.rate) || !std::isfinite(b.yield) || !std::isfinite(b.price))
         return Status::OutOfRange;
-    discountRate = b.rate;
-    yield = b.yield;
-    price = b.price;
+    r = {b.rate, b.yield, b.price, b.days};
     return Status::Ok;
 }
 

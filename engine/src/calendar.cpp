@@ -1,7 +1,5 @@
 #include "orvane/calendar.hpp"
 
-#include "orvane/numeric.hpp"
-
 #include <array>
 
 namespace orvane {
@@ -92,12 +90,12 @@ std::int16_t ParseDate(std::string_view text, DateRec& date, DateWarnings* warni
                 code = 2;
             if (day < 1 || day > 31)
                 code = 3;
-            if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30)
+            // Past the end of its month: a 30-day month, or February by the
+            // year's leap rule (which needs the year).
+            if (MonthLength(year, month) == 30 && day > 30)
                 code = 4;
-            if (has_year && month == 2 && year % 4 == 0 && day > 29)
-                code = 5;
-            if (has_year && month == 2 && year % 4 != 0 && day > 28)
-                code = 6;
+            if (has_year && month == 2 && day > MonthLength(year, month))
+                code = civil::IsLeapYear(year, kTwoDigitYears) ? 5 : 6;
         } else {
             code = 1;
         }
@@ -129,68 +127,6 @@ std::string DateToText(DateRec d) {
     if (text.size() > 6 && text[6] == ' ')
         text[6] = '0';
     return text;
-}
-
-long double DayNumber360(DateRec d) {
-    return 360.0L * d.Year + 30.0L * d.Month + d.Day;
-}
-
-// The day counts are whole numbers; they are worked in integers, which gives
-// the same values as the real-number rules and costs no x87 mode switches.
-double Days360(DateRec from, DateRec to) {
-    if (from.Day == 31)
-        from.Day = 30;
-    if (to.Day == 31 && from.Day == 30)
-        to.Day = 30;
-    auto number = [](DateRec d) { return 360L * d.Year + 30L * d.Month + d.Day; };
-    return static_cast<double>(number(to) - number(from));
-}
-
-namespace {
-
-long ActualDayCount(DateRec d) {
-    long yp = d.Year;
-    long x = 0;
-    if (d.Month < 3)
-        yp = d.Year - 1;
-    else
-        x = (4L * d.Month + 23) / 10; // TruncToLong(0.4 M + 2.3): 3, 3, 4, 4, 5, 5, 5, 6, 6, 7
-    // Floor, not truncation, so that year 00's leap day counts (Y' = -1).
-    const long leap = yp >= 0 ? yp / 4 : -((3 - yp) / 4);
-    return leap + 365L * d.Year + 31L * (d.Month - 1) + d.Day - x;
-}
-
-} // namespace
-
-long double ActualDayNumber(DateRec d) {
-    return static_cast<long double>(ActualDayCount(d));
-}
-
-double ActualDays(DateRec from, DateRec to) {
-    return static_cast<double>(ActualDayCount(to) - ActualDayCount(from));
-}
-
-void AddDays(DateRec& d, std::int16_t n) {
-    d.Day = static_cast<std::int16_t>(d.Day + n);
-    auto next_month = [&d](int length) {
-        d.Day = static_cast<std::int16_t>(d.Day - length);
-        ++d.Month;
-    };
-    if (d.Month == 2 && !IsLeapYear(d.Year) && d.Day > 28)
-        next_month(28);
-    if (d.Month == 2 && IsLeapYear(d.Year) && d.Day > 29)
-        next_month(29);
-    if ((d.Month == 4 || d.Month == 6 || d.Month == 9 || d.Month == 11) && d.Day > 30)
-        next_month(30);
-    if ((d.Month == 1 || d.Month == 3 || d.Month == 5 || d.Month == 7 || d.Month == 8 ||
-         d.Month == 10) &&
-        d.Day > 31)
-        next_month(31);
-    if (d.Month == 12 && d.Day > 31) {
-        d.Day = static_cast<std::int16_t>(d.Day - 31);
-        d.Month = 1;
-        ++d.Year;
-    }
 }
 
 void TrimLeadingBlanks(std::string& text) {

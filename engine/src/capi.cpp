@@ -1,5 +1,6 @@
-// The exported entry points: each call works on a record of its own, so
-// nothing carries over from one call to the next.
+// The exported entry points. Each turns its letters into the engine's
+// conventions once, works on its arguments alone, and writes its outputs
+// only when it did its work.
 #include "orvane/engine.h"
 
 #include "orvane/securities.hpp"
@@ -17,6 +18,14 @@ static_assert(ORV_OUT_OF_RANGE == static_cast<int>(Status::OutOfRange));
 static_assert(ORV_NULL_ARGUMENT == static_cast<int>(Status::NullArgument));
 static_assert(ORV_BAD_ARGUMENT == static_cast<int>(Status::BadArgument));
 
+namespace {
+
+int Code(Status st) {
+    return static_cast<int>(st);
+}
+
+} // namespace
+
 extern "C" {
 
 int PrevCouponDate(int32_t settle, int32_t redemption, int32_t* result) {
@@ -24,8 +33,7 @@ int PrevCouponDate(int32_t settle, int32_t redemption, int32_t* result) {
         return ORV_NULL_ARGUMENT;
     if (!IsPackedDate(settle) || !IsPackedDate(redemption))
         return ORV_BAD_DATES;
-    EngineState s;
-    *result = orvane::PrevCouponDate(s, settle, redemption);
+    *result = orvane::PrevCouponDate(settle, redemption);
     return ORV_OK;
 }
 
@@ -34,27 +42,52 @@ int BondCalc(int32_t settle, double coupon, int32_t redemption, double redemptio
              double* currentYield, double* accrued, double* duration) {
     if (!yield || !price || !currentYield || !accrued || !duration)
         return ORV_NULL_ARGUMENT;
-    EngineState s;
-    return static_cast<int>(orvane::BondCalc(s, settle, coupon, redemption, redemptionValue,
-                                             accrual, solve, classLetter, *yield, *price,
-                                             *currentYield, *accrued, *duration));
+    const BondTerms b{settle,          coupon,  redemption,
+                      redemptionValue, accrual, BondCalcConvention(classLetter)};
+    BondResult r;
+    const Status st = orvane::BondCalc(b, BondSolveFromLetter(solve),
+                                       {.Yield = *yield, .Price = *price, .Accrued = *accrued}, r);
+    if (st == Status::Ok) {
+        *yield = r.Figures.Yield;
+        *price = r.Figures.Price;
+        *currentYield = r.Figures.CurrentYield;
+        *accrued = r.Figures.Accrued;
+        *duration = r.Figures.Duration;
+    }
+    return Code(st);
 }
 
-int BillCalc(int32_t settle, int32_t maturity, double face, char solve, char classLetter,
+// A bill has no class: the letter is the window's mode letter, unread.
+int BillCalc(int32_t settle, int32_t maturity, double face, char solve, char /*classLetter*/,
              double* discountRate, double* yield, double* price) {
     if (!discountRate || !yield || !price)
         return ORV_NULL_ARGUMENT;
-    EngineState s;
-    return static_cast<int>(orvane::BillCalc(s, settle, maturity, face, solve, classLetter,
-                                             *discountRate, *yield, *price));
+    BillResult r;
+    const Status st = orvane::BillCalc(settle, maturity, face, BillSolveFromLetter(solve),
+                                       *discountRate, *yield, *price, r);
+    if (st == Status::Ok) {
+        *discountRate = r.DiscountRate;
+        *yield = r.Yield;
+        *price = r.Price;
+    }
+    return Code(st);
 }
 
 int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issue, char solve,
              char classLetter, double* price, double* yield, double* accrued) {
     if (!price || !yield || !accrued)
         return ORV_NULL_ARGUMENT;
-    EngineState s;
-    return static_cast<int>(orvane::NoteCalc(s, settle, rate, maturity, issue, solve, classLetter,
-                                             *price, *yield, *accrued));
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(classLetter);
+    if (!note)
+        return ORV_BAD_LETTER;
+    NoteResult r;
+    const Status st = orvane::NoteCalc(settle, rate, maturity, issue, NoteSolveFromLetter(solve),
+                                       *note, *price, *yield, r);
+    if (st == Status::Ok) {
+        *price = r.Price;
+        *yield = r.Yield;
+        *accrued = r.Accrued;
+    }
+    return Code(st);
 }
 }

@@ -2,22 +2,13 @@
 #include "orvane/securities.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace orvane {
 
 namespace {
 
 using ld = long double;
-
-struct NoteDays {
-    double dsm, dim, dis, basis; // settlement-maturity, issue-maturity, issue-settlement
-};
-
-NoteDays NoteDayCounts(const EngineState& s) {
-    auto days = s.ClassLetter == 'N' ? Days360 : ActualDays;
-    return {days(s.Settle, s.Redeem), days(s.NoteIssue, s.Redeem), days(s.NoteIssue, s.Settle),
-            s.ClassLetter == 'P' ? 365.0 : 360.0};
-}
 
 // Raises a date by 100 years when its two-digit year puts it before `earlier`.
 void AfterInCentury(DateRec& d, DateRec earlier) {
@@ -27,51 +18,47 @@ void AfterInCentury(DateRec& d, DateRec earlier) {
 
 } // namespace
 
-Status NoteCalc(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                PackedDate issue, char solve, char classLetter, double& price, double& yield,
-                double& accrued) {
-    s = EngineState{};
-    s.Settle = UnpackDate(settle);
-    s.Redeem = UnpackDate(maturity);
-    s.NoteIssue = UnpackDate(issue);
-    s.SolveLetter = solve;
-    s.ClassLetter = classLetter;
-    if (classLetter != 'N' && classLetter != 'O' && classLetter != 'P')
-        return Status::BadLetter;
+Status NoteCalc(PackedDate settle, double rate, PackedDate maturity, PackedDate issue,
+                NoteSolve solve, const NoteConvention& note, double price, double yield,
+                NoteResult& r) {
     if (!IsPackedDate(settle) || !IsPackedDate(maturity) || !IsPackedDate(issue))
         return Status::BadDates;
-    AfterInCentury(s.Settle, s.NoteIssue);
-    AfterInCentury(s.Redeem, s.Settle);
-    const NoteDays d = NoteDayCounts(s);
-    if (!(d.dsm > 0))
+    const DateRec from = UnpackDate(issue);
+    DateRec settled = UnpackDate(settle), due = UnpackDate(maturity);
+    AfterInCentury(settled, from);
+    AfterInCentury(due, settled);
+    // Settlement to maturity, issue to maturity, issue to settlement.
+    const double dsm = CountDays(note.Days, settled, due), dim = CountDays(note.Days, from, due),
+                 dis = CountDays(note.Days, from, settled);
+    if (!(dsm > 0))
         return Status::BadDates;
 
     double p = price, y = yield;
-    const ld b = d.basis;
-    if (solve == 'P') {
-        const double v = static_cast<double>(
-            (d.dim / b * rate + 100) / (d.dsm / b * yield / 100 + 1) - d.dis / b * rate);
-        const ld scaled = v * 1000.0L + 0.0001L;
-        if (!FitsLong(scaled))
+    const ld b = note.YearDays;
+    if (solve == NoteSolve::Price) {
+        const double v = static_cast<double>((dim / b * rate + 100) / (dsm / b * yield / 100 + 1) -
+                                             dis / b * rate);
+        const std::optional<double> cut =
+            RoundToDecimals(v, 1, {3, RoundingMode::TowardZero, kTenThousandth});
+        if (!cut)
             return Status::OutOfRange;
-        p = static_cast<double>(IntPart(scaled) / 1000);
+        p = *cut;
     } else {
-        const ld u = d.dim / b * rate / 100 + 1; // value at maturity per 1 of principal
-        const ld w = price / 100.0L + d.dis / b * rate / 100; // paid: price plus accrued
+        const ld u = dim / b * rate / 100 + 1;              // value at maturity per 1 of principal
+        const ld w = price / 100.0L + dis / b * rate / 100; // paid: price plus accrued
         if (!(w > 0))
             return Status::BadPrice;
-        const double v = static_cast<double>((u - w) / w * b / d.dsm);
-        const ld scaled = v * 100000.0L + 0.00001L;
-        if (!FitsLong(scaled))
+        const double v = static_cast<double>((u - w) / w * b / dsm);
+        const std::optional<double> rounded =
+            RoundToDecimals(v, 100, {3, RoundingMode::NearestEven, kHundredThousandth});
+        if (!rounded)
             return Status::OutOfRange;
-        y = static_cast<double>(RoundToLong(scaled) / 1000.0L);
+        y = *rounded;
     }
-    const double a = static_cast<double>(d.dis / b * rate * 10);
+    const double a = static_cast<double>(dis / b * rate * 10);
     if (!std::isfinite(p) || !std::isfinite(y) || !std::isfinite(a))
         return Status::OutOfRange;
-    price = p;
-    yield = y;
-    accrued = a;
+    r = {p, y, a, dsm, dim, dis};
     return Status::Ok;
 }
 

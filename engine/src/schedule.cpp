@@ -25,8 +25,7 @@ bool SameCouponPair(int a, int b) {
 } // namespace
 
 bool IsValidDate(DateRec d) {
-    return d.Year >= 0 && d.Year <= 199 && d.Month >= 1 && d.Month <= 12 && d.Day >= 1 &&
-           d.Day <= MonthLength(d.Year, d.Month);
+    return d.Year >= 0 && d.Year <= 199 && civil::IsValid(d.Year, d.Month, d.Day, kTwoDigitYears);
 }
 
 bool IsPackedDate(PackedDate p) {
@@ -47,43 +46,26 @@ Status RedemptionAfterSettlement(PackedDate settle, PackedDate redemption, DateR
     return Status::Ok;
 }
 
-void MaturityIsMonthEnd(EngineState& s) {
-    s.MaturityMonthEnd = s.Redeem.Day == MonthLength(s.Redeem.Year, s.Redeem.Month);
-}
-
-void SettleIsCouponDate(EngineState& s) {
-    s.SettleOnCoupon = false;
-    if (!SameCouponPair(s.Settle.Month, s.Redeem.Month))
-        return;
+bool IsCouponDate(DateRec settle, DateRec redeem) {
+    if (!SameCouponPair(settle.Month, redeem.Month))
+        return false;
     // A redemption day of 29 to 31 pays on the last day of a shorter month.
-    DateRec coupon{s.Settle.Year, s.Settle.Month, s.Redeem.Day};
+    DateRec coupon{settle.Year, settle.Month, redeem.Day};
     ClampCouponDay(coupon);
-    const bool last_day = s.Settle.Day == MonthLength(s.Settle.Year, s.Settle.Month);
-    s.SettleOnCoupon = s.Settle.Day == coupon.Day || (s.MaturityMonthEnd && last_day);
+    return settle.Day == coupon.Day || (IsMonthEnd(redeem) && IsMonthEnd(settle));
 }
 
-void ClampCouponDay(DateRec& d) {
-    if (d.Month == 2 && !IsLeapYear(d.Year) && d.Day > 28)
-        d.Day = 28;
-    if (d.Month == 2 && IsLeapYear(d.Year) && d.Day > 29)
-        d.Day = 29;
-    if ((d.Month == 4 || d.Month == 6 || d.Month == 9 || d.Month == 11) && d.Day > 30)
-        d.Day = 30;
-}
-
-PackedDate PrevCouponDate(EngineState& s, PackedDate settle, PackedDate redemption) {
-    s.Redeem = UnpackDate(redemption);
-    s.Settle = UnpackDate(settle);
-    MaturityIsMonthEnd(s);
-    SettleIsCouponDate(s);
-    if (s.SettleOnCoupon)
+PackedDate PrevCouponDate(PackedDate settle, PackedDate redemption) {
+    const DateRec r = UnpackDate(redemption);
+    DateRec s = UnpackDate(settle);
+    if (IsCouponDate(s, r))
         return settle;
-    DateRec c{s.Settle.Year, s.Redeem.Month, s.Redeem.Day};
-    while (PackDate(c) > PackDate(s.Settle)) {
+    DateRec c{s.Year, r.Month, r.Day};
+    while (PackDate(c) > PackDate(s)) {
         StepSixMonths(c, -6);
         if (c.Year < 0) { // crossed back from year 00 into the previous century
             c.Year = static_cast<std::int16_t>(c.Year + 100);
-            s.Settle.Year = static_cast<std::int16_t>(s.Settle.Year + 100);
+            s.Year = static_cast<std::int16_t>(s.Year + 100);
         }
     }
     // Go forward while the next candidate still lies on or before settlement.
@@ -92,7 +74,7 @@ PackedDate PrevCouponDate(EngineState& s, PackedDate settle, PackedDate redempti
     for (;;) {
         DateRec later = c;
         StepSixMonths(later, 6);
-        if (PackDate(later) > PackDate(s.Settle))
+        if (PackDate(later) > PackDate(s))
             break;
         c = later;
     }
@@ -100,18 +82,16 @@ PackedDate PrevCouponDate(EngineState& s, PackedDate settle, PackedDate redempti
     return PackDate(c);
 }
 
-PackedDate NextCouponDate(EngineState& s, PackedDate settle, PackedDate redemption) {
-    s.Settle = UnpackDate(settle);
-    s.Redeem = UnpackDate(redemption);
-    MaturityIsMonthEnd(s);
-    SettleIsCouponDate(s);
-    DateRec n{s.Settle.Year, s.Redeem.Month, s.Redeem.Day};
-    while (PackDate(s.Settle) >= PackDate(n))
+namespace {
+
+DateRec NextCoupon(DateRec s, DateRec r) {
+    DateRec n{s.Year, r.Month, r.Day};
+    while (PackDate(s) >= PackDate(n))
         StepSixMonths(n, 6); // a year past 99 becomes 100 and more
     for (;;) {
         DateRec earlier = n;
         StepSixMonths(earlier, -6);
-        if (PackDate(earlier) <= PackDate(s.Settle))
+        if (PackDate(earlier) <= PackDate(s))
             break;
         n = earlier;
     }
@@ -119,43 +99,48 @@ PackedDate NextCouponDate(EngineState& s, PackedDate settle, PackedDate redempti
     ClampCouponDay(next);
     // Month-end partners (31 March and 30 September): the clamped candidate
     // can be the settlement itself; the coupon after it is six months on.
-    if (s.SettleOnCoupon && PackDate(next) == PackDate(s.Settle)) {
+    if (PackDate(next) == PackDate(s) && IsCouponDate(s, r)) {
         StepSixMonths(n, 6);
         next = n;
         ClampCouponDay(next);
     }
-    return PackDate(next);
+    return next;
 }
 
-double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c) {
+} // namespace
+
+PackedDate NextCouponDate(PackedDate settle, PackedDate redemption) {
+    return PackDate(NextCoupon(UnpackDate(settle), UnpackDate(redemption)));
+}
+
+CouponPeriods PeriodCount(DateRec a, DateRec b, DateRec c, DayCount days) {
     // Packed dates on one century scale compare as the calendar does.
     if (PackDate(a) < PackDate(b))
         a.Year = static_cast<std::int16_t>(a.Year + 100);
     if (PackDate(c) < PackDate(a))
         c.Year = static_cast<std::int16_t>(c.Year + 100);
-    s.NextCoupon = UnpackDate(NextCouponDate(s, PackDate(a), PackDate(c)));
-    if (PackDate(s.NextCoupon) < PackDate(a))
-        s.NextCoupon.Year = static_cast<std::int16_t>(s.NextCoupon.Year + 100);
-    if (s.ClassLetter == 'G') {
-        s.AccruedDays = ActualDays(b, a);
-        s.PeriodDays = ActualDays(b, s.NextCoupon);
-    } else {
-        s.AccruedDays = Days360(b, a);
-        s.PeriodDays = Days360(b, s.NextCoupon);
-    }
+    CouponPeriods p;
+    p.Settle = a;
+    p.Redeem = c;
+    p.SettleOnCoupon = IsCouponDate(a, c);
+    p.NextCoupon = NextCoupon(a, c);
+    if (PackDate(p.NextCoupon) < PackDate(a))
+        p.NextCoupon.Year = static_cast<std::int16_t>(p.NextCoupon.Year + 100);
+    p.AccruedDays = CountDays(days, b, a);
+    p.PeriodDays = CountDays(days, b, p.NextCoupon);
     // Whole half-years from the next coupon to redemption, counted in months so
     // that a coupon clamped to the end of February leaves no fraction.
-    const int months = (c.Year * 12 + c.Month) - (s.NextCoupon.Year * 12 + s.NextCoupon.Month);
-    const double whole = static_cast<double>(months / 6);
+    const double whole = static_cast<double>(p.WholePeriods());
     // A settlement zero days before its next coupon has no fraction left; it
     // gains no extra whole period either.
     // Counted from an accrual date zero days before the next coupon (the 30th
     // before a coupon on the 31st), no fraction is left either.
     const long double fraction =
-        s.PeriodDays == 0 && s.AccruedDays == 0
+        p.PeriodDays == 0 && p.AccruedDays == 0
             ? 0
-            : (static_cast<long double>(s.PeriodDays) - s.AccruedDays) / s.PeriodDays;
-    return static_cast<double>(fraction + whole);
+            : (static_cast<long double>(p.PeriodDays) - p.AccruedDays) / p.PeriodDays;
+    p.Periods = static_cast<double>(fraction + whole);
+    return p;
 }
 
 } // namespace orvane

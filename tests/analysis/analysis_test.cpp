@@ -1,9 +1,10 @@
 // The analysis entries for a coupon bond on the worked values of the bond
 // arithmetic, and the rules of their own: the cash-flow schedule, risk from
 // the cash flows, the call schedule and the workings of BondCalc.
-#include "helpers.hpp"
-
+#include "orvane/analysis.hpp"
 #include "orvane/securities.hpp"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@
 
 namespace {
 
-using namespace analysis_test;
+using namespace orvane;
+using namespace orvane::test;
 
 // The coupon schedule: the next coupon, six-month steps on the redemption's
 // day (clamped in shorter months), years past 99 as 100 and more.
@@ -37,10 +39,9 @@ TEST(CashFlows, FollowTheCouponSchedule) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption));
-        EngineState s;
         CashFlow flows[kMaxCashFlows];
         int count = 0;
-        ASSERT_EQ(BondCashFlows(s, Bond(c.settle, c.redemption, c.cls), flows, count), Status::Ok);
+        ASSERT_EQ(BondCashFlows(Bond(c.settle, c.redemption, c.cls), flows, count), Status::Ok);
         ASSERT_EQ(count, c.count);
         EXPECT_EQ(flows[0].Date, c.first);
         EXPECT_EQ(Shown(flows[0].Periods, 4), c.firstPeriods);
@@ -56,7 +57,7 @@ TEST(CashFlows, FollowTheCouponSchedule) {
             }
         }
         int counted = 0;
-        EXPECT_EQ(BondCashFlowCount(s, Bond(c.settle, c.redemption, c.cls), counted), Status::Ok);
+        EXPECT_EQ(BondCashFlowCount(Bond(c.settle, c.redemption, c.cls), counted), Status::Ok);
         EXPECT_EQ(counted, c.count);
     }
 }
@@ -74,49 +75,44 @@ TEST(CashFlows, DiscountToBondCalcsPrice) {
             for (const double yield : {0.0, 3.0, 7.5, 14.0}) {
                 SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption) +
                              " " + cls + " at " + std::to_string(yield));
-                EngineState s;
                 const BondTerms b = Bond(c.settle, c.redemption, cls);
                 Workings w;
-                ASSERT_EQ(BondWorkings(s, b, 'P', yield, 0, w), Status::Ok);
+                ASSERT_EQ(BondWorkings(b, BondSolve::Price, yield, 0, w), Status::Ok);
                 if (w.OnePeriod)
                     continue; // simple interest there; the risk figures compound
                 RiskFigures r;
-                ASSERT_EQ(BondRisk(s, b, yield, r), Status::Ok);
+                ASSERT_EQ(BondRisk(b, yield, r), Status::Ok);
                 const double clean = r.FullPrice - 4 * w.AccruedDays / w.PeriodDays;
                 EXPECT_NEAR(clean, w.Price, 5e-7 + 1e-9);
             }
 }
 
 TEST(CashFlows, RefuseAnArrayTooSmall) {
-    EngineState s;
     CashFlow flows[18];
     int count = -1;
-    EXPECT_EQ(BondCashFlows(s, Bond(960301, 50715, 'M'), flows, count), Status::OutOfRange);
+    EXPECT_EQ(BondCashFlows(Bond(kSettle, kMaturity, 'M'), flows, count), Status::OutOfRange);
     EXPECT_EQ(count, -1);
-    EXPECT_EQ(BondCashFlows(s, Bond(960301, 960301, 'M'), flows, count), Status::BadDates);
-    EXPECT_EQ(BondCashFlows(s, Bond(960301, 50231, 'M'), flows, count), Status::BadDates);
-    EXPECT_EQ(BondCashFlowCount(s, Bond(960301, 960301, 'M'), count), Status::BadDates);
+    EXPECT_EQ(BondCashFlows(Bond(kSettle, kSettle, 'M'), flows, count), Status::BadDates);
+    EXPECT_EQ(BondCashFlows(Bond(kSettle, 50231, 'M'), flows, count), Status::BadDates);
+    EXPECT_EQ(BondCashFlowCount(Bond(kSettle, kSettle, 'M'), count), Status::BadDates);
     EXPECT_EQ(count, -1);
 }
 
 // The first example of the bond arithmetic: the cash-flow durations beside
 // the window's closed-form 6.815.
 TEST(Risk, FirstWorkedExample) {
-    EngineState s;
-    const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
+    const BondTerms b = FirstExample();
     RiskFigures r;
-    ASSERT_EQ(BondRisk(s, b, 7.5, r), Status::Ok);
+    ASSERT_EQ(BondRisk(b, 7.5, r), Status::Ok);
     EXPECT_EQ(Shown(r.Macaulay, 3), "6.751");
     EXPECT_EQ(Shown(r.Modified, 3), "6.507");
     EXPECT_EQ(Shown(r.Convexity, 2), "54.92");
     EXPECT_EQ(Shown(r.Dv01, 4), "0.6789");
     EXPECT_EQ(Shown(r.FullPrice - 46 / 180.0 * 4, 5), "103.30905");
 
-    double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
-    ASSERT_EQ(BondCalc(s, 960301, 8, 50715, 100, 960115, 'P', 'M', yield, price, currentYield,
-                       accrued, duration),
-              Status::Ok);
-    EXPECT_EQ(Shown(duration, 3), "6.815");
+    BondResult closed;
+    ASSERT_EQ(BondCalc(b, BondSolve::Price, {.Yield = 7.5}, closed), Status::Ok);
+    EXPECT_EQ(Shown(closed.Figures.Duration, 3), "6.815");
 }
 
 // DV01, modified duration and convexity are the slope and curvature of the
@@ -137,14 +133,13 @@ TEST(Risk, AreThePricesSlopeAndCurvature) {
     const double h = 0.0001, k = 0.001;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption));
-        EngineState s;
         const BondTerms b = Bond(c.settle, c.redemption, c.cls, c.coupon);
         RiskFigures r, up, down, far_up, far_down;
-        ASSERT_EQ(BondRisk(s, b, c.yield, r), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield + h, up), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield - h, down), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield + k, far_up), Status::Ok);
-        ASSERT_EQ(BondRisk(s, b, c.yield - k, far_down), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield, r), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield + h, up), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield - h, down), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield + k, far_up), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield - k, far_down), Status::Ok);
         const double slope = (down.FullPrice - up.FullPrice) / (2 * h / 100);
         const double curve =
             (far_up.FullPrice - 2 * r.FullPrice + far_down.FullPrice) / (k * k / 1e4);
@@ -156,27 +151,25 @@ TEST(Risk, AreThePricesSlopeAndCurvature) {
 }
 
 TEST(Risk, RefusesWhatItCannotDiscount) {
-    EngineState s;
     RiskFigures r{1, 2, 3, 4, 5};
-    EXPECT_EQ(BondRisk(s, Bond(960301, 960301, 'M'), 7.5, r), Status::BadDates);
-    EXPECT_EQ(BondRisk(s, Bond(960301, 50715, 'M'), -200, r), Status::OutOfRange);
-    EXPECT_EQ(BondRisk(s, Bond(960301, 50715, 'M', 0), 7.5, r), Status::Ok);
+    EXPECT_EQ(BondRisk(Bond(kSettle, kSettle, 'M'), 7.5, r), Status::BadDates);
+    EXPECT_EQ(BondRisk(Bond(kSettle, kMaturity, 'M'), -200, r), Status::OutOfRange);
+    EXPECT_EQ(BondRisk(Bond(kSettle, kMaturity, 'M', 0), 7.5, r), Status::Ok);
     EXPECT_EQ(Shown(r.Macaulay, 4), "9.3722"); // a zero coupon: its time to maturity
     r = {1, 2, 3, 4, 5};
-    BondTerms nothing = Bond(960301, 50715, 'M', 0);
+    BondTerms nothing = Bond(kSettle, kMaturity, 'M', 0);
     nothing.RedemptionValue = 0;
-    EXPECT_EQ(BondRisk(s, nothing, 7.5, r), Status::OutOfRange); // no money to weigh
+    EXPECT_EQ(BondRisk(nothing, 7.5, r), Status::OutOfRange); // no money to weigh
     EXPECT_EQ(r.FullPrice, 1);
 }
 
 // Yield and price to each call date and to maturity, the worst the lowest.
 TEST(ToWorst, FirstWorkedExampleWithCalls) {
-    EngineState s;
-    const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
+    const BondTerms b = FirstExample();
     const CallRow calls[] = {{10715, 102}, {990715, 101}, {950715, 103}};
     ToDateRow rows[4];
     int worst = -1;
-    ASSERT_EQ(YieldToWorst(s, b, 103.309, calls, rows, worst), Status::Ok);
+    ASSERT_EQ(YieldToWorst(b, 103.309, calls, rows, worst), Status::Ok);
     const char* yields[] = {"7.545", "7.142", "", "7.500"};
     for (int i : {0, 1, 3})
         EXPECT_EQ(Shown(rows[i].Yield, 3), yields[i]) << i;
@@ -185,7 +178,7 @@ TEST(ToWorst, FirstWorkedExampleWithCalls) {
     EXPECT_EQ(rows[3].RedemptionValue, 100);
     EXPECT_EQ(worst, 1);
 
-    ASSERT_EQ(PriceToWorst(s, b, 7.5, calls, rows, worst), Status::Ok);
+    ASSERT_EQ(PriceToWorst(b, 7.5, calls, rows, worst), Status::Ok);
     const char* prices[] = {"103.510", "102.231", "", "103.309"};
     for (int i : {0, 1, 3})
         EXPECT_EQ(Shown(rows[i].Price, 3), prices[i]) << i;
@@ -193,88 +186,125 @@ TEST(ToWorst, FirstWorkedExampleWithCalls) {
 
     // Each row is the window's own calculation to the call.
     for (int i = 0; i < 2; ++i) {
-        double yield = 0, price = 103.309, currentYield = 0, accrued = 0, duration = 0;
-        ASSERT_EQ(BondCalc(s, 960301, 8, calls[i].Date, calls[i].Price, 960115, 'Y', 'M', yield,
-                           price, currentYield, accrued, duration),
-                  Status::Ok);
-        ASSERT_EQ(YieldToWorst(s, b, 103.309, calls, rows, worst), Status::Ok);
-        EXPECT_EQ(rows[i].Yield, yield);
+        BondResult r;
+        ASSERT_EQ(
+            BondCalc({kSettle, kCoupon, calls[i].Date, calls[i].Price, kAccrual, kMunicipalBond},
+                     BondSolve::Yield, {.Price = 103.309}, r),
+            Status::Ok);
+        ASSERT_EQ(YieldToWorst(b, 103.309, calls, rows, worst), Status::Ok);
+        EXPECT_EQ(rows[i].Yield, r.Figures.Yield);
     }
 }
 
 TEST(ToWorst, TiesGoToTheEarliestDate) {
-    EngineState s;
     const BondTerms b = Bond(960115, 50715, 'M', 8, 960115);
     ToDateRow rows[3];
     int worst = -1;
     // Settled on a coupon date at par, every par call yields the coupon.
     const CallRow par[] = {{30715, 100}, {10715, 100}};
-    ASSERT_EQ(YieldToWorst(s, b, 100, par, rows, worst), Status::Ok);
+    ASSERT_EQ(YieldToWorst(b, 100, par, rows, worst), Status::Ok);
     EXPECT_EQ(Shown(rows[0].Yield, 3), "8.000");
     EXPECT_EQ(Shown(rows[1].Yield, 3), "8.000");
     EXPECT_EQ(worst, 1);
     // With no calls the maturity is the worst.
-    ASSERT_EQ(YieldToWorst(s, b, 100, {}, rows, worst), Status::Ok);
+    ASSERT_EQ(YieldToWorst(b, 100, {}, rows, worst), Status::Ok);
     EXPECT_EQ(worst, 0);
 }
 
 TEST(ToWorst, RefusesWhatItCannotWorkWith) {
-    EngineState s;
     const CallRow calls[] = {{10715, 102}};
     ToDateRow rows[2];
     rows[0].Yield = -1;
     int worst = -1;
-    EXPECT_EQ(YieldToWorst(s, Bond(960301, 50715, 'M'), 103, calls, {rows, 1}, worst),
+    EXPECT_EQ(YieldToWorst(Bond(kSettle, kMaturity, 'M'), 103, calls, {rows, 1}, worst),
               Status::OutOfRange);
-    EXPECT_EQ(YieldToWorst(s, Bond(960301, 960301, 'M'), 103, calls, rows, worst),
-              Status::BadDates);
-    EXPECT_EQ(YieldToWorst(s, Bond(960301, 50715, 'M'), 0, calls, rows, worst), Status::BadPrice);
+    EXPECT_EQ(YieldToWorst(Bond(kSettle, kSettle, 'M'), 103, calls, rows, worst), Status::BadDates);
+    EXPECT_EQ(YieldToWorst(Bond(kSettle, kMaturity, 'M'), 0, calls, rows, worst), Status::BadPrice);
     EXPECT_EQ(rows[0].Yield, -1);
     EXPECT_EQ(worst, -1);
     const CallRow late[] = {{60715, 101}}; // after the maturity
-    ASSERT_EQ(PriceToWorst(s, Bond(960301, 50715, 'M'), 7.5, late, rows, worst), Status::Ok);
+    ASSERT_EQ(PriceToWorst(Bond(kSettle, kMaturity, 'M'), 7.5, late, rows, worst), Status::Ok);
     EXPECT_EQ(rows[0].Result, Status::BadDates);
     EXPECT_EQ(worst, 1);
 }
 
-// What BondCalc's working record held: the worked values of the bond arithmetic.
+// BondCalc's workings: the worked values of the bond arithmetic.
 TEST(Workings, ShowTheScheduleFormulaAndRounding) {
+    // A row names what differs from the first worked example, class M, the
+    // price at 7.5 %.
     struct Case {
-        PackedDate settle, redemption, accrual;
-        char cls, solve;
-        double yield, price;
-        PackedDate prev, next;
-        double accruedDays, periodDays, accrualDays;
-        const char* basis;
-        const char* periods;
-        bool onePeriod;
+        PackedDate settle = kSettle, redemption = kMaturity, accrual = kAccrual;
+        char cls = 'M', solve = 'P';
+        double yield = kYield, price = 0;
+        PackedDate prev = kAccrual, next = 960715;
+        double accruedDays = 46, periodDays = 180, accrualDays = 46;
+        const char* basis = "30/360";
+        const char* periods = "18.7444";
+        bool onePeriod = false;
         const char* unrounded; // 5 decimals
         const char* result;    // the solved price or yield
         const char* accrued;
     } cases[] = {
-        {960301, 50715, 960115, 'M', 'P', 7.5, 0, 960115, 960715, 46, 180, 46, "30/360", "18.7444",
-         false, "103.30905", "103.309", "10.22"},
-        {960301, 50715, 960115, 'G', 'P', 7.5, 0, 960115, 960715, 46, 182, 46, "Actual/Actual",
-         "18.7473", false, "103.30950", "103.309501", "10.11"},
-        {960301, 50715, 960115, 'A', 'P', 7.5, 0, 960115, 960715, 46, 180, 46, "30/360", "18.7444",
-         false, "103.30905", "103.309053", "10.22"},
-        {960301, 50715, 960115, 'M', 'Y', 0, 103.309, 960115, 960715, 46, 180, 46, "30/360",
-         "18.7444", false, "7.50001", "7.500", "10.22"},
-        {960301, 960715, 960115, 'M', 'P', 7.5, 0, 960115, 960715, 46, 180, 46, "30/360", "0.7444",
-         true, "100.15329", "100.153", "10.22"},
-        {960301, 50715, 951201, 'M', 'P', 7.5, 0, 960115, 960715, 46, 180, 90, "30/360", "18.7444",
-         false, "103.30905", "103.309", "20.00"},
-        {110, 50715, 990715, 'M', 'P', 7.5, 0, 990715, 1000115, 175, 180, 175, "30/360", "11.0278",
-         false, "102.22249", "102.222", "38.89"},
-        {950228, 50830, 950228, 'M', 'P', 8, 0, 950228, 950830, 0, 182, 0, "30/360", "21.0000",
-         false, "100.00000", "100.000", "0.00"},
+        // each class on the first example, and its yield back
+        {.unrounded = "103.30905", .result = "103.309", .accrued = "10.22"},
+        {.cls = 'G',
+         .periodDays = 182,
+         .basis = "Actual/Actual",
+         .periods = "18.7473",
+         .unrounded = "103.30950",
+         .result = "103.309501",
+         .accrued = "10.11"},
+        {.cls = 'A', .unrounded = "103.30905", .result = "103.309053", .accrued = "10.22"},
+        {.solve = 'Y',
+         .yield = 0,
+         .price = 103.309,
+         .unrounded = "7.50001",
+         .result = "7.500",
+         .accrued = "10.22"},
+        // one period: simple interest
+        {.redemption = 960715,
+         .periods = "0.7444",
+         .onePeriod = true,
+         .unrounded = "100.15329",
+         .result = "100.153",
+         .accrued = "10.22"},
+        // class M accrues from the accrual date, the price from the coupon
+        {.accrual = 951201,
+         .accrualDays = 90,
+         .unrounded = "103.30905",
+         .result = "103.309",
+         .accrued = "20.00"},
+        // settled 00/01/10 against the coupon of 99/07/15
+        {.settle = 110,
+         .accrual = 990715,
+         .prev = 990715,
+         .next = 1000115,
+         .accruedDays = 175,
+         .accrualDays = 175,
+         .periods = "11.0278",
+         .unrounded = "102.22249",
+         .result = "102.222",
+         .accrued = "38.89"},
+        // settled on a coupon clamped to February
+        {.settle = 950228,
+         .redemption = 50830,
+         .accrual = 950228,
+         .yield = 8,
+         .prev = 950228,
+         .next = 950830,
+         .accruedDays = 0,
+         .periodDays = 182,
+         .accrualDays = 0,
+         .periods = "21.0000",
+         .unrounded = "100.00000",
+         .result = "100.000",
+         .accrued = "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " " + c.cls + c.solve);
-        EngineState s;
         Workings w;
         const BondTerms b = Bond(c.settle, c.redemption, c.cls, 8, c.accrual);
-        ASSERT_EQ(BondWorkings(s, b, c.solve, c.yield, c.price, w), Status::Ok);
+        ASSERT_EQ(BondWorkings(b, BondSolveFromLetter(c.solve), c.yield, c.price, w), Status::Ok);
         EXPECT_EQ(w.PrevCoupon, c.prev);
         EXPECT_EQ(w.NextCoupon, c.next);
         EXPECT_EQ(w.AccruedDays, c.accruedDays);
@@ -284,7 +314,7 @@ TEST(Workings, ShowTheScheduleFormulaAndRounding) {
         EXPECT_EQ(Shown(w.Periods, 4), c.periods);
         EXPECT_EQ(w.OnePeriod, c.onePeriod);
         EXPECT_EQ(Shown(w.Unrounded, 5), c.unrounded);
-        const RoundingRule rule = BondRounding(c.cls);
+        const RoundingRule rule = BondRounding(BondCalcConvention(c.cls));
         EXPECT_EQ(Shown(c.solve == 'P' ? w.Price : w.Yield,
                         c.solve == 'P' ? rule.PriceDecimals : rule.YieldDecimals),
                   c.result);
@@ -300,7 +330,7 @@ TEST(Workings, RoundingRuleByClass) {
         int yieldDecimals;
     } cases[] = {{'M', 3, true, 3}, {'A', 6, false, 6}, {'G', 6, false, 6}, {'X', 0, false, 6}};
     for (const Case& c : cases) {
-        const RoundingRule r = BondRounding(c.cls);
+        const RoundingRule r = BondRounding(BondCalcConvention(c.cls));
         EXPECT_EQ(r.PriceDecimals, c.priceDecimals) << c.cls;
         EXPECT_EQ(r.PriceTruncated, c.truncated) << c.cls;
         EXPECT_EQ(r.YieldDecimals, c.yieldDecimals) << c.cls;

@@ -2,6 +2,7 @@
 // them: the same figures, statuses that leave the outputs alone, and contexts
 // on several threads that never meet.
 #include "orvane/engine.h"
+#include "orvane_test/worked.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 
 namespace {
 
-const OrvBondTerms kFirstExample = {960301, 8, 50715, 100, 960115, 'M'};
+using namespace orvane::test;
+
+const OrvBondTerms kFirstExample = {kSettle, kCoupon, kMaturity, 100, kAccrual, 'M'};
 
 TEST(CInterface, FirstWorkedExample) {
     OrvContext ctx;
@@ -56,17 +59,19 @@ TEST(CInterface, FirstWorkedExample) {
     EXPECT_EQ(t.total, 1043312.22);
 
     OrvThreshold th;
-    ASSERT_EQ(OrvDeMinimis(960301, 50715, 97.5, &th), ORV_OK);
+    ASSERT_EQ(OrvDeMinimis(kSettle, kMaturity, 97.5, &th), ORV_OK);
     EXPECT_EQ(th.fullYears, 9);
     EXPECT_EQ(th.below, 1);
 
     OrvBillFigures bill;
-    ASSERT_EQ(OrvBillYields(&ctx, 960301, 960530, 98.75, &bill), ORV_OK);
+    ASSERT_EQ(OrvBillYields(&ctx, kSettle, kBillMaturity, 98.75, &bill), ORV_OK);
     EXPECT_EQ(bill.days, 90);
     EXPECT_EQ(bill.yield, 5.063291);
 
     OrvNoteFigures note;
-    ASSERT_EQ(OrvNoteTicket(&ctx, 960301, 6, 960715, 960115, 'N', 100.166, 1000000, &note), ORV_OK);
+    ASSERT_EQ(OrvNoteTicket(&ctx, kSettle, kNoteRate, kNoteMaturity, kNoteIssue, 'N', 100.166,
+                            1000000, &note),
+              ORV_OK);
     EXPECT_EQ(note.issueToSettle, 46);
     EXPECT_STREQ(OrvDayCountName(note.dayCount), "30/360");
     EXPECT_EQ(note.amounts.total, 1009326.67);
@@ -75,7 +80,7 @@ TEST(CInterface, FirstWorkedExample) {
 // A refused call writes nothing: every output keeps the caller's bytes.
 TEST(CInterface, RefusedCallsWriteNothing) {
     OrvContext ctx;
-    const OrvBondTerms passed = {960301, 8, 960301, 100, 960115, 'M'};
+    const OrvBondTerms passed = {kSettle, kCoupon, kSettle, 100, kAccrual, 'M'}; // no days
     unsigned char before[sizeof(OrvWorkings)];
     OrvWorkings w;
     std::memset(&w, 0xA5, sizeof w);
@@ -103,12 +108,17 @@ TEST(CInterface, RefusedCallsWriteNothing) {
     EXPECT_EQ(worst, ORV_MAX_CALLS); // at 103 the maturity is the worst
 
     OrvBillFigures bill = {1, 2, 3, 4};
-    EXPECT_EQ(OrvBillYields(&ctx, 960301, 960530, 0, &bill), ORV_BAD_PRICE);
+    EXPECT_EQ(OrvBillYields(&ctx, kSettle, kBillMaturity, 0, &bill), ORV_BAD_PRICE);
     EXPECT_EQ(bill.days, 1);
     OrvNoteFigures note;
     note.yield = -1;
-    EXPECT_EQ(OrvNoteTicket(&ctx, 960301, 6, 960715, 960115, 'Q', 100, 1000000, &note),
+    EXPECT_EQ(OrvNoteTicket(&ctx, kSettle, kNoteRate, kNoteMaturity, kNoteIssue, 'Q', 100, 1000000,
+                            &note),
               ORV_BAD_LETTER);
+    // the price is looked at before the class letter
+    EXPECT_EQ(
+        OrvNoteTicket(&ctx, kSettle, kNoteRate, kNoteMaturity, kNoteIssue, 'Q', 0, 1000000, &note),
+        ORV_BAD_PRICE);
     EXPECT_EQ(note.yield, -1);
     EXPECT_EQ(OrvDayCountName(4), nullptr);
     EXPECT_EQ(OrvDayCountName(-1), nullptr);

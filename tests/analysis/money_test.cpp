@@ -1,9 +1,10 @@
 // The money and the other securities: trade tickets, the municipal de
 // minimis threshold, the bill's bond-equivalent yield and the note's days;
 // and no heap allocation in any entry.
-#include "helpers.hpp"
-
+#include "orvane/analysis.hpp"
 #include "orvane/securities.hpp"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ extern std::atomic<int> gAllocations;
 
 namespace {
 
-using namespace analysis_test;
+using namespace orvane;
+using namespace orvane::test;
 
 // The money of the trade: the accrued interest for the whole face, not the
 // figure per 1,000 rounded to the cent and multiplied.
@@ -37,11 +39,9 @@ TEST(Ticket, BondPrincipalAccruedAndTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " " + c.cls);
-        EngineState s;
         Ticket t;
-        ASSERT_EQ(
-            BondTicket(s, Bond(c.settle, c.redemption, c.cls, 8, c.accrual), c.price, c.face, t),
-            Status::Ok);
+        ASSERT_EQ(BondTicket(Bond(c.settle, c.redemption, c.cls, 8, c.accrual), c.price, c.face, t),
+                  Status::Ok);
         EXPECT_EQ(t.Face, c.face);
         EXPECT_EQ(Shown(t.Principal, 2), c.principal);
         EXPECT_EQ(Shown(t.Accrued, 2), c.accrued);
@@ -55,25 +55,21 @@ TEST(Ticket, PerThousandIsBondCalcsAccrued) {
     for (const PackedDate settle : settles)
         for (const char cls : {'M', 'A', 'G'}) {
             SCOPED_TRACE(std::to_string(settle) + " " + cls);
-            EngineState s;
-            const PackedDate accrual = PrevCouponDate(s, settle, 50831);
+            const PackedDate accrual = PrevCouponDate(settle, 50831);
             const BondTerms b = Bond(settle, 50831, cls, 7.25, accrual);
-            double yield = 6, price = 0, currentYield = 0, accrued = 0, duration = 0;
-            ASSERT_EQ(BondCalc(s, b.Settle, b.Coupon, b.Redemption, 100, b.Accrual, 'P', cls, yield,
-                               price, currentYield, accrued, duration),
-                      Status::Ok);
+            BondResult r;
+            ASSERT_EQ(BondCalc(b, BondSolve::Price, {.Yield = 6}, r), Status::Ok);
             Ticket t;
-            ASSERT_EQ(BondTicket(s, b, price, 1000, t), Status::Ok);
-            EXPECT_EQ(Shown(t.Accrued, 2), Shown(accrued, 2));
+            ASSERT_EQ(BondTicket(b, r.Figures.Price, 1000, t), Status::Ok);
+            EXPECT_EQ(Shown(t.Accrued, 2), Shown(r.Figures.Accrued, 2));
         }
 }
 
 TEST(Ticket, RefusesWhatItCannotPrice) {
-    EngineState s;
     Ticket t{1, 2, 3, 4};
-    EXPECT_EQ(BondTicket(s, Bond(960301, 50715, 'M'), 0, kTicketFace, t), Status::BadPrice);
-    EXPECT_EQ(BondTicket(s, Bond(960301, 960301, 'M'), 100, kTicketFace, t), Status::BadDates);
-    EXPECT_EQ(BondTicket(s, Bond(960301, 50715, 'M'), 100, 1e300, t), Status::OutOfRange);
+    EXPECT_EQ(BondTicket(Bond(kSettle, kMaturity, 'M'), 0, kTicketFace, t), Status::BadPrice);
+    EXPECT_EQ(BondTicket(Bond(kSettle, kSettle, 'M'), 100, kTicketFace, t), Status::BadDates);
+    EXPECT_EQ(BondTicket(Bond(kSettle, kMaturity, 'M'), 100, 1e300, t), Status::OutOfRange);
     EXPECT_EQ(t.Total, 4);
 }
 
@@ -125,41 +121,70 @@ TEST(Bill, EquivalentYieldBesideBillCalcsRates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.maturity));
-        EngineState s;
         BillFigures f;
-        ASSERT_EQ(BillYields(s, c.settle, c.maturity, c.price, f), Status::Ok);
+        ASSERT_EQ(BillYields(c.settle, c.maturity, c.price, f), Status::Ok);
         EXPECT_EQ(Shown(f.Days, 0), c.days);
         EXPECT_EQ(Shown(f.DiscountRate, 3), c.rate);
         EXPECT_EQ(Shown(f.Yield, 6), c.yield);
         EXPECT_EQ(Shown(f.EquivalentYield, 6), c.equivalent);
     }
-    EngineState s;
     BillFigures f{1, 2, 3, 4};
-    EXPECT_EQ(BillYields(s, 960301, 960530, 0, f), Status::BadPrice);
-    EXPECT_EQ(BillYields(s, 960301, 960301, 98, f), Status::BadDates);
+    EXPECT_EQ(BillYields(960301, 960530, 0, f), Status::BadPrice);
+    EXPECT_EQ(BillYields(960301, 960301, 98, f), Status::BadDates);
     EXPECT_EQ(f.Days, 1);
 }
 
 // NoteCalc's worked values with their day counts, and the money for a face.
 TEST(Note, DaysBasisAndAmounts) {
+    // The note example, its price in each class.
     struct Case {
         char cls;
         double price;
         double dsm, dim, dis;
         const char *basis, *yearDays, *yield, *accrued, *principal, *accruedAmount, *total;
     } cases[] = {
-        {'N', 100.166, 134, 180, 46, "30/360", "360", "5.503", "7.6667", "1001660.00", "7666.67",
-         "1009326.67"},
-        {'O', 100.169, 136, 182, 46, "Actual/360", "360", "5.501", "7.6667", "1001690.00",
-         "7666.67", "1009356.67"},
-        {'P', 100.167, 136, 182, 46, "Actual/365", "365", "5.501", "7.5616", "1001670.00",
-         "7561.64", "1009231.64"},
+        {.cls = 'N',
+         .price = 100.166,
+         .dsm = 134,
+         .dim = 180,
+         .dis = 46,
+         .basis = "30/360",
+         .yearDays = "360",
+         .yield = "5.503",
+         .accrued = "7.6667",
+         .principal = "1001660.00",
+         .accruedAmount = "7666.67",
+         .total = "1009326.67"},
+        {.cls = 'O',
+         .price = 100.169,
+         .dsm = 136,
+         .dim = 182,
+         .dis = 46,
+         .basis = "Actual/360",
+         .yearDays = "360",
+         .yield = "5.501",
+         .accrued = "7.6667",
+         .principal = "1001690.00",
+         .accruedAmount = "7666.67",
+         .total = "1009356.67"},
+        {.cls = 'P',
+         .price = 100.167,
+         .dsm = 136,
+         .dim = 182,
+         .dis = 46,
+         .basis = "Actual/365",
+         .yearDays = "365",
+         .yield = "5.501",
+         .accrued = "7.5616",
+         .principal = "1001670.00",
+         .accruedAmount = "7561.64",
+         .total = "1009231.64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        EngineState s;
         NoteFigures f;
-        ASSERT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, c.cls, c.price, kTicketFace, f),
+        ASSERT_EQ(NoteTicket(kSettle, kNoteRate, kNoteMaturity, kNoteIssue,
+                             *NoteConventionFromLetter(c.cls), c.price, kTicketFace, f),
                   Status::Ok);
         EXPECT_EQ(f.SettleToMaturity, c.dsm);
         EXPECT_EQ(f.IssueToMaturity, c.dim);
@@ -172,20 +197,20 @@ TEST(Note, DaysBasisAndAmounts) {
         EXPECT_EQ(Shown(f.Amounts.Accrued, 2), c.accruedAmount);
         EXPECT_EQ(Shown(f.Amounts.Total, 2), c.total);
     }
-    EngineState s;
     NoteFigures f;
     f.Yield = -1;
-    EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, 'X', 100, kTicketFace, f),
-              Status::BadLetter);
-    EXPECT_EQ(NoteTicket(s, 960301, 6, 960715, 960115, 'N', 0, kTicketFace, f), Status::BadPrice);
-    EXPECT_EQ(NoteTicket(s, 960715, 6, 960715, 960115, 'N', 100, kTicketFace, f), Status::BadDates);
+    EXPECT_EQ(
+        NoteTicket(kSettle, kNoteRate, kNoteMaturity, kNoteIssue, kNote30360, 0, kTicketFace, f),
+        Status::BadPrice);
+    EXPECT_EQ(NoteTicket(kNoteMaturity, kNoteRate, kNoteMaturity, kNoteIssue, kNote30360, 100,
+                         kTicketFace, f),
+              Status::BadDates);
     EXPECT_EQ(f.Yield, -1);
 }
 
 // Every entry, on the first example and its relatives, without the heap.
 TEST(Entries, AllocateNothing) {
-    EngineState s;
-    const BondTerms b = Bond(960301, 50715, 'M', 8, 960115);
+    const BondTerms b = FirstExample();
     CashFlow flows[kMaxCashFlows];
     const CallRow calls[] = {{10715, 102}, {990715, 101}};
     ToDateRow rows[3];
@@ -204,16 +229,17 @@ TEST(Entries, AllocateNothing) {
     ASSERT_EQ(gAllocations.exchange(0), 1);
     gCountAllocations = true;
     const Status results[] = {
-        BondCashFlowCount(s, b, n),
-        BondCashFlows(s, b, flows, n),
-        BondRisk(s, b, 7.5, r),
-        YieldToWorst(s, b, 103.309, calls, rows, n),
-        PriceToWorst(s, b, 7.5, calls, rows, n),
-        BondWorkings(s, b, 'Y', 0, 103.309, w),
-        BondTicket(s, b, 103.309, kTicketFace, t),
-        DeMinimis(960301, 50715, 97.5, th),
-        BillYields(s, 960301, 970301, 94.9305556, bf),
-        NoteTicket(s, 960301, 6, 960715, 960115, 'N', 100.166, kTicketFace, nf),
+        BondCashFlowCount(b, n),
+        BondCashFlows(b, flows, n),
+        BondRisk(b, 7.5, r),
+        YieldToWorst(b, 103.309, calls, rows, n),
+        PriceToWorst(b, 7.5, calls, rows, n),
+        BondWorkings(b, BondSolve::Yield, 0, 103.309, w),
+        BondTicket(b, 103.309, kTicketFace, t),
+        DeMinimis(kSettle, kMaturity, 97.5, th),
+        BillYields(kSettle, 970301, 94.9305556, bf),
+        NoteTicket(kSettle, kNoteRate, kNoteMaturity, kNoteIssue, kNote30360, 100.166, kTicketFace,
+                   nf),
     };
     gCountAllocations = false;
     EXPECT_EQ(gAllocations, 0);

@@ -89,13 +89,12 @@ double PeerFirstPeriods(const ql::FixedRateBond& bond, ql::Date settle, Peer p) 
 }
 
 BondTerms Terms(Day settle, Day redemption, double coupon, double value, char cls) {
-    EngineState s;
     return {Packed(settle),
             coupon,
             Packed(redemption),
             value,
-            PrevCouponDate(s, Packed(settle), Packed(redemption)),
-            cls};
+            PrevCouponDate(Packed(settle), Packed(redemption)),
+            BondCalcConvention(cls)};
 }
 
 struct BondCase {
@@ -143,13 +142,12 @@ TEST(QuantLibPeer, RiskFromTheCashFlows) {
     for (const BondCase& c : kBonds) {
         SCOPED_TRACE(Name(c));
         ql::Settings::instance().evaluationDate() = QlDate(c.settle);
-        EngineState s;
         const BondTerms b = Terms(c.settle, c.maturity, c.coupon, 100, c.cls);
         RiskFigures r;
-        ASSERT_EQ(BondRisk(s, b, c.yield, r), Status::Ok);
+        ASSERT_EQ(BondRisk(b, c.yield, r), Status::Ok);
         CashFlow flows[kMaxCashFlows];
         int count = 0;
-        ASSERT_EQ(BondCashFlows(s, b, flows, count), Status::Ok);
+        ASSERT_EQ(BondCashFlows(b, flows, count), Status::Ok);
 
         const auto bond = PeerBond(c.settle, c.maturity, c.coupon, 100, c.peer);
         const ql::Date settle = QlDate(c.settle);
@@ -213,10 +211,9 @@ TEST(QuantLibPeer, YieldAndPriceToEachDate) {
             continue;
         SCOPED_TRACE(Name(c));
         ql::Settings::instance().evaluationDate() = QlDate(c.settle);
-        EngineState s;
         const BondTerms b = Terms(c.settle, c.maturity, c.coupon, 100, c.cls);
         Workings w;
-        ASSERT_EQ(BondWorkings(s, b, 'P', c.yield, 0, w), Status::Ok);
+        ASSERT_EQ(BondWorkings(b, BondSolve::Price, c.yield, 0, w), Status::Ok);
         const double price = w.Price;
 
         // Calls on the coupon day: 2, 4 and 6 years before maturity, and the next coupon.
@@ -234,10 +231,10 @@ TEST(QuantLibPeer, YieldAndPriceToEachDate) {
         dates.push_back(c.maturity);
         std::vector<ToDateRow> yields(calls.size() + 1), prices(calls.size() + 1);
         int worst = 0;
-        ASSERT_EQ(YieldToWorst(s, b, price, calls, yields, worst), Status::Ok);
-        ASSERT_EQ(PriceToWorst(s, b, c.yield, calls, prices, worst), Status::Ok);
+        ASSERT_EQ(YieldToWorst(b, price, calls, yields, worst), Status::Ok);
+        ASSERT_EQ(PriceToWorst(b, c.yield, calls, prices, worst), Status::Ok);
 
-        const RoundingRule rule = BondRounding(c.cls);
+        const RoundingRule rule = BondRounding(BondCalcConvention(c.cls));
         const double yieldTolerance = 0.5 * std::pow(10.0, -rule.YieldDecimals) + 1e-8;
         for (std::size_t i = 0; i < dates.size(); ++i) {
             SCOPED_TRACE(std::to_string(Packed(dates[i])));
@@ -245,8 +242,8 @@ TEST(QuantLibPeer, YieldAndPriceToEachDate) {
             const double value = i < calls.size() ? calls[i].Price : 100;
             const auto bond = PeerBond(c.settle, dates[i], c.coupon, value, c.peer);
             Workings to;
-            ASSERT_EQ(BondWorkings(s, Terms(c.settle, dates[i], c.coupon, value, c.cls), 'P',
-                                   c.yield, 0, to),
+            ASSERT_EQ(BondWorkings(Terms(c.settle, dates[i], c.coupon, value, c.cls),
+                                   BondSolve::Price, c.yield, 0, to),
                       Status::Ok);
             const ql::Compounding comp = to.OnePeriod ? ql::SimpleThenCompounded : ql::Compounded;
             const double peerYield =
@@ -283,13 +280,13 @@ TEST(QuantLibPeer, BillEquivalentYield) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(Packed(c.settle)) + " to " +
                      std::to_string(Packed(c.maturity)));
-        EngineState s;
-        double rate = c.discountRate, yield = 0, price = 0;
-        ASSERT_EQ(
-            BillCalc(s, Packed(c.settle), Packed(c.maturity), 100, 'P', 'B', rate, yield, price),
-            Status::Ok);
+        BillResult bill;
+        ASSERT_EQ(BillCalc(Packed(c.settle), Packed(c.maturity), 100, BillSolve::Price,
+                           c.discountRate, 0, 0, bill),
+                  Status::Ok);
+        const double price = bill.Price;
         BillFigures f;
-        ASSERT_EQ(BillYields(s, Packed(c.settle), Packed(c.maturity), price, f), Status::Ok);
+        ASSERT_EQ(BillYields(Packed(c.settle), Packed(c.maturity), price, f), Status::Ok);
         const double days = f.Days, t = days / 365, r = f.EquivalentYield / 100;
         const ql::DayCounter act365 = ql::Actual365Fixed();
         if (days <= 182) {

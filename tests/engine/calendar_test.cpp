@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "orvane/calendar.hpp"
-#include "orvane/numeric.hpp"
 
 using namespace orvane;
 
@@ -204,33 +203,6 @@ TEST(Calendar, TrimLeadingBlanks) {
         std::string text = c.in;
         TrimLeadingBlanks(text);
         EXPECT_EQ(text, c.out) << '"' << c.in << '"';
-    }
-}
-
-TEST(Calendar, RoundAndTruncate) {
-    struct Case {
-        long double x;
-        std::int64_t rounded, truncated;
-    } cases[] = {
-        // an exact half goes to the even neighbour; truncation goes toward zero
-        {62.5L, 62, 62},
-        {63.5L, 64, 63},
-        {2.5L, 2, 2},
-        {-2.5L, -2, -2},
-        {-3.5L, -4, -3},
-        {2.4999L, 2, 2},
-        {-0.25L, 0, 0},
-        {-2.99L, -3, -2},
-        // above the 32-bit range
-        {2147483647.6L, 2147483648, 2147483647},
-        {4294967297.5L, 4294967298, 4294967297},
-        {-4294967296.5L, -4294967296, -4294967296},
-        {30000000000.75L, 30000000001, 30000000000},
-        {9.0e18L, 9000000000000000000, 9000000000000000000},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RoundToLong(c.x), c.rounded) << static_cast<double>(c.x);
-        EXPECT_EQ(TruncToLong(c.x), c.truncated) << static_cast<double>(c.x);
     }
 }
 

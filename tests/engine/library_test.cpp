@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "shown.hpp"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
+
+using namespace orvane::test;
 
 // liborvane_engine.so as another program meets it: loaded by path, its four
 // entries found by their C names, each called on a worked value.
@@ -32,23 +35,25 @@ TEST(Library, EntriesByName) {
     ASSERT_NE(note, nullptr);
 
     std::int32_t prev = 0;
-    EXPECT_EQ(prevCoupon(960301, 50715, &prev), 0);
-    EXPECT_EQ(prev, 960115);
+    EXPECT_EQ(prevCoupon(kSettle, kMaturity, &prev), 0);
+    EXPECT_EQ(prev, kAccrual);
 
-    double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
-    EXPECT_EQ(bond(960301, 8, 50715, 100, 960115, 'P', 'M', &yield, &price, &currentYield, &accrued,
-                   &duration),
+    double yield = kYield, price = 0, currentYield = 0, accrued = 0, duration = 0;
+    EXPECT_EQ(bond(kSettle, kCoupon, kMaturity, 100, kAccrual, 'P', 'M', &yield, &price,
+                   &currentYield, &accrued, &duration),
               0);
     EXPECT_EQ(Shown(price, 3), "103.309");
     EXPECT_EQ(Shown(accrued, 2), "10.22");
 
     double rate = 5, billYield = 0, billPrice = 0;
-    EXPECT_EQ(bill(960301, 960530, 100, 'P', 'B', &rate, &billYield, &billPrice), 0);
+    EXPECT_EQ(bill(kSettle, kBillMaturity, 100, 'P', 'B', &rate, &billYield, &billPrice), 0);
     EXPECT_EQ(Shown(billPrice, 7), "98.7500000");
     EXPECT_EQ(Shown(billYield, 6), "5.063291");
 
     double notePrice = 0, noteYield = 5.5, noteAccrued = 0;
-    EXPECT_EQ(note(960301, 6, 960715, 960115, 'P', 'N', &notePrice, &noteYield, &noteAccrued), 0);
+    EXPECT_EQ(note(kSettle, kNoteRate, kNoteMaturity, kNoteIssue, 'P', 'N', &notePrice, &noteYield,
+                   &noteAccrued),
+              0);
     EXPECT_EQ(Shown(notePrice, 3), "100.166");
 
     EXPECT_EQ(dlclose(library), 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "orvane/conventions.hpp"
 #include "orvane/schedule.hpp"
 
 using namespace orvane;
@@ -45,31 +46,30 @@ TEST(Schedule, CouponDatesAndPeriods) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.settle) + " to " + std::to_string(c.redemption) + " " +
                      c.classLetter);
-        EngineState s;
-        EXPECT_EQ(PrevCouponDate(s, c.settle, c.redemption), c.prev);
-        EXPECT_EQ(NextCouponDate(s, c.settle, c.redemption), c.next);
+        EXPECT_EQ(PrevCouponDate(c.settle, c.redemption), c.prev);
+        EXPECT_EQ(NextCouponDate(c.settle, c.redemption), c.next);
 
-        EngineState p;
-        p.ClassLetter = c.classLetter;
-        const double n =
-            PeriodCount(p, UnpackDate(c.settle), UnpackDate(c.prev), UnpackDate(c.redemption));
-        EXPECT_EQ(p.AccruedDays, c.accrued);
-        EXPECT_EQ(p.PeriodDays, c.period);
+        const CouponPeriods n =
+            PeriodCount(UnpackDate(c.settle), UnpackDate(c.prev), UnpackDate(c.redemption),
+                        BondCalcConvention(c.classLetter).PeriodDays);
+        EXPECT_EQ(n.AccruedDays, c.accrued);
+        EXPECT_EQ(n.PeriodDays, c.period);
+        EXPECT_EQ(n.WholePeriods(), c.whole);
         const double expected = static_cast<double>(
             (static_cast<long double>(c.period) - c.accrued) / c.period + c.whole);
-        EXPECT_DOUBLE_EQ(n, expected);
+        EXPECT_DOUBLE_EQ(n.Periods, expected);
     }
 }
 
-// PeriodCount leaves the dates raised into the next century for the formulas
-// that follow it.
+// PeriodCount returns the dates raised into the next century, on which the
+// formulas after it work.
 TEST(Schedule, PeriodCountRaisesAcrossTheCentury) {
-    EngineState s;
-    s.ClassLetter = 'M';
-    PeriodCount(s, {0, 1, 10}, {99, 7, 15}, {5, 7, 15});
-    EXPECT_EQ(s.Settle, (DateRec{100, 1, 10}));
-    EXPECT_EQ(s.Redeem, (DateRec{105, 7, 15}));
-    EXPECT_EQ(s.NextCoupon, (DateRec{100, 1, 15}));
+    const CouponPeriods n = PeriodCount({0, 1, 10}, {99, 7, 15}, {5, 7, 15}, DayCount::Thirty360);
+    EXPECT_EQ(n.Settle, (DateRec{100, 1, 10}));
+    EXPECT_EQ(n.Redeem, (DateRec{105, 7, 15}));
+    EXPECT_EQ(n.NextCoupon, (DateRec{100, 1, 15}));
+    EXPECT_FALSE(n.SettleOnCoupon);
+    EXPECT_FALSE(n.InLastPeriod());
 }
 
 TEST(Schedule, ClampCouponDay) {

@@ -5,8 +5,11 @@
 
 #include "orvane/engine.h"
 #include "orvane/securities.hpp"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
 
 using namespace orvane;
+using namespace orvane::test;
 
 // Inputs the engine cannot work with give a status, and then every output
 // argument, given or not, is exactly as it was passed in.
@@ -16,53 +19,60 @@ namespace {
 constexpr double kUnset = -987.654; // what the outputs hold before the call
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Same value, or both NaN: an argument left alone.
-bool Untouched(double after, double before) {
-    return after == before || (std::isnan(after) && std::isnan(before));
-}
-
 } // namespace
 
 TEST(Status, Bond) {
+    // A row names what differs from the first worked example priced at 7.5 %.
     struct Case {
         const char* name;
-        PackedDate settle;
-        double coupon;
-        PackedDate redemption, accrual;
-        char solve, classLetter;
-        double yield, price;
+        PackedDate settle = kSettle;
+        double coupon = kCoupon;
+        PackedDate redemption = kMaturity, accrual = kAccrual;
+        char solve = 'P', classLetter = 'M';
+        double yield = kYield, price = 0;
         Status status;
     } cases[] = {
         // no days between the dates, an order the century rule cannot repair
-        {"equal dates", 960301, 8, 960301, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
-        {"redemption before a raised settlement", 1960301, 8, 50715, 1960115, 'P', 'M', 7.5, 0,
-         Status::BadDates},
+        {.name = "equal dates", .redemption = 960301, .status = Status::BadDates},
+        {.name = "redemption before a raised settlement",
+         .settle = 1960301,
+         .accrual = 1960115,
+         .status = Status::BadDates},
         // dates that are not calendar days
-        {"month 13", 961301, 8, 50715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
-        {"February 30", 960301, 8, 50230, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
-        {"accrual day 32", 960301, 8, 50715, 960132, 'P', 'M', 7.5, 0, Status::BadDates},
-        {"negative", -960301, 8, 50715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
-        {"year 200", 960301, 8, 2000715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
+        {.name = "month 13", .settle = 961301, .status = Status::BadDates},
+        {.name = "February 30", .redemption = 50230, .status = Status::BadDates},
+        {.name = "accrual day 32", .accrual = 960132, .status = Status::BadDates},
+        {.name = "negative", .settle = -960301, .status = Status::BadDates},
+        {.name = "year 200", .redemption = 2000715, .status = Status::BadDates},
         // year 65632 would wrap the 16-bit year to 96: no packed date
-        {"wrapped year", 656320301, 8, 50715, 960115, 'P', 'M', 7.5, 0, Status::BadDates},
+        {.name = "wrapped year", .settle = 656320301, .status = Status::BadDates},
         // a price that the yield or the current yield would divide by
-        {"yield from price 0", 960301, 8, 50715, 960115, 'Y', 'M', 0, 0, Status::BadPrice},
-        {"yield from price -5", 960301, 8, 50715, 960115, 'Y', 'A', 0, -5, Status::BadPrice},
-        {"current yield of price 0", 960301, 8, 50715, 960115, 'X', 'M', 7.5, 0, Status::BadPrice},
+        {.name = "yield from price 0", .solve = 'Y', .yield = 0, .status = Status::BadPrice},
+        {.name = "yield from price -5",
+         .solve = 'Y',
+         .classLetter = 'A',
+         .yield = 0,
+         .price = -5,
+         .status = Status::BadPrice},
+        {.name = "current yield of price 0", .solve = 'X', .status = Status::BadPrice},
         // no yield gives this price
-        {"price 1e6", 960301, 8, 50715, 960115, 'Y', 'A', 0, 1e6, Status::NoYield},
+        {.name = "price 1e6",
+         .solve = 'Y',
+         .classLetter = 'A',
+         .yield = 0,
+         .price = 1e6,
+         .status = Status::NoYield},
         // results that are not finite
-        {"coupon 1e308", 960301, 1e308, 50715, 960115, 'P', 'A', 7.5, 0, Status::OutOfRange},
-        {"yield NaN", 960301, 8, 50715, 960115, 'P', 'M', kNaN, 0, Status::OutOfRange},
+        {.name = "coupon 1e308", .coupon = 1e308, .classLetter = 'A', .status = Status::OutOfRange},
+        {.name = "yield NaN", .yield = kNaN, .status = Status::OutOfRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double yield = c.yield, price = c.price, currentYield = kUnset, accrued = kUnset,
                duration = kUnset;
-        EXPECT_EQ(BondCalc(s, c.settle, c.coupon, c.redemption, 100, c.accrual, c.solve,
-                           c.classLetter, yield, price, currentYield, accrued, duration),
-                  c.status);
+        EXPECT_EQ(::BondCalc(c.settle, c.coupon, c.redemption, 100, c.accrual, c.solve,
+                             c.classLetter, &yield, &price, &currentYield, &accrued, &duration),
+                  static_cast<int>(c.status));
         EXPECT_TRUE(Untouched(yield, c.yield)) << yield;
         EXPECT_TRUE(Untouched(price, c.price)) << price;
         EXPECT_EQ(currentYield, kUnset);
@@ -97,10 +107,9 @@ TEST(Status, Bill) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double rate = c.rate, yield = c.yield, price = c.price;
-        EXPECT_EQ(BillCalc(s, c.settle, c.maturity, c.face, c.solve, 'B', rate, yield, price),
-                  c.status);
+        EXPECT_EQ(::BillCalc(c.settle, c.maturity, c.face, c.solve, 'B', &rate, &yield, &price),
+                  static_cast<int>(c.status));
         EXPECT_TRUE(Untouched(rate, c.rate)) << rate;
         EXPECT_TRUE(Untouched(yield, c.yield)) << yield;
         EXPECT_TRUE(Untouched(price, c.price)) << price;
@@ -108,37 +117,48 @@ TEST(Status, Bill) {
 }
 
 TEST(Status, Note) {
+    // A row names what differs from the note example priced at 5.5 %.
     struct Case {
         const char* name;
-        PackedDate settle;
-        double rate;
-        PackedDate maturity, issue;
-        char solve, classLetter;
-        double price, yield;
+        PackedDate settle = kSettle;
+        double rate = kNoteRate;
+        PackedDate maturity = kNoteMaturity, issue = kNoteIssue;
+        char solve = 'P', classLetter = 'N';
+        double price = 0, yield = 5.5;
         Status status;
     } cases[] = {
-        {"equal dates", 960715, 6, 960715, 960115, 'P', 'N', 0, 5.5, Status::BadDates},
-        {"maturity before a raised settlement", 1960301, 6, 50715, 960115, 'P', 'N', 0, 5.5,
-         Status::BadDates},
-        {"issue February 30", 960301, 6, 960715, 960230, 'P', 'N', 0, 5.5, Status::BadDates},
-        {"maturity April 31", 960301, 6, 960431, 960115, 'P', 'N', 0, 5.5, Status::BadDates},
-        {"wrapped year", 960301, 6, 960715, 656320115, 'P', 'N', 0, 5.5, Status::BadDates},
+        {.name = "equal dates", .settle = 960715, .status = Status::BadDates},
+        {.name = "maturity before a raised settlement",
+         .settle = 1960301,
+         .maturity = 50715,
+         .status = Status::BadDates},
+        {.name = "issue February 30", .issue = 960230, .status = Status::BadDates},
+        {.name = "maturity April 31", .maturity = 960431, .status = Status::BadDates},
+        {.name = "wrapped year", .issue = 656320115, .status = Status::BadDates},
         // class letters other than N, O and P
-        {"class X", 960301, 6, 960715, 960115, 'P', 'X', 0, 5.5, Status::BadLetter},
-        {"class n", 960301, 6, 960715, 960115, 'P', 'n', 0, 5.5, Status::BadLetter},
-        {"class B", 960301, 6, 960715, 960115, 'Y', 'B', 100.166, 0, Status::BadLetter},
+        {.name = "class X", .classLetter = 'X', .status = Status::BadLetter},
+        {.name = "class n", .classLetter = 'n', .status = Status::BadLetter},
+        {.name = "class B",
+         .solve = 'Y',
+         .classLetter = 'B',
+         .price = 100.166,
+         .yield = 0,
+         .status = Status::BadLetter},
         // price 0 settled at issue: the amount paid is 0
-        {"yield from price 0", 960301, 6, 960715, 960301, 'Y', 'N', 0, 0, Status::BadPrice},
+        {.name = "yield from price 0",
+         .issue = 960301,
+         .solve = 'Y',
+         .yield = 0,
+         .status = Status::BadPrice},
         // accrued interest past the double range
-        {"rate 1.7e308", 960301, 1.7e308, 960715, 960115, 'P', 'N', 0, 5.5, Status::OutOfRange},
+        {.name = "rate 1.7e308", .rate = 1.7e308, .status = Status::OutOfRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineState s;
         double price = c.price, yield = c.yield, accrued = kUnset;
-        EXPECT_EQ(NoteCalc(s, c.settle, c.rate, c.maturity, c.issue, c.solve, c.classLetter, price,
-                           yield, accrued),
-                  c.status);
+        EXPECT_EQ(::NoteCalc(c.settle, c.rate, c.maturity, c.issue, c.solve, c.classLetter, &price,
+                             &yield, &accrued),
+                  static_cast<int>(c.status));
         EXPECT_TRUE(Untouched(price, c.price)) << price;
         EXPECT_TRUE(Untouched(yield, c.yield)) << yield;
         EXPECT_EQ(accrued, kUnset);

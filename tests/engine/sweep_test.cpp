@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
-#include <limits>
-#include <random>
 #include <string>
 
 #include "orvane/calendar.hpp"
 #include "orvane/engine.h"
 #include "orvane/schedule.hpp"
+#include "orvane_test/draw.hpp"
+#include "orvane_test/figures.hpp"
 
 // A seeded sweep through the exported entries, as another program calls
 // them: realistic bonds must round-trip price -> yield -> price, and no
@@ -18,77 +17,12 @@
 
 namespace {
 
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : engine_(seed) {}
-    int Int(int lo, int hi) {
-        return lo + static_cast<int>(engine_() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-    bool Percent(int p) { return Int(0, 99) < p; }
-    std::uint64_t Bits() { return engine_(); }
-
-    std::int32_t ValidDate(int yearLo, int yearHi) {
-        const int y = Int(yearLo, yearHi), m = Int(1, 12);
-        return y * 10000 + m * 100 + Int(1, orvane::MonthLength(y, m));
-    }
-    // Any int32, near misses of a calendar day, or years past the century.
-    std::int32_t HostileDate() {
-        switch (Int(0, 4)) {
-        case 0:
-            return static_cast<std::int32_t>(Bits());
-        case 1:
-            return Int(0, 99) * 10000 + Int(0, 13) * 100 + Int(0, 32);
-        case 2:
-            return Int(0, 99) * 10000 + 200 + Int(28, 31);
-        case 3:
-            return ValidDate(100, 250);
-        default:
-            return ValidDate(0, 99);
-        }
-    }
-    double HostileReal() {
-        static const double pool[] = {0,
-                                      -0.0,
-                                      -1,
-                                      1,
-                                      7.5,
-                                      100,
-                                      1e-300,
-                                      4e-320,
-                                      1e15,
-                                      1e300,
-                                      1.7e308,
-                                      -1.7e308,
-                                      std::numeric_limits<double>::infinity(),
-                                      -std::numeric_limits<double>::infinity(),
-                                      std::numeric_limits<double>::quiet_NaN()};
-        switch (Int(0, 2)) {
-        case 0:
-            return pool[Int(0, static_cast<int>(std::size(pool)) - 1)];
-        case 1:
-            return Int(-100000, 100000) / 100.0;
-        default:
-            return (Percent(50) ? 1 : -1) * std::pow(10.0, Int(-300, 300)) * Int(1, 9);
-        }
-    }
-    char HostileLetter(const char* meaningful) {
-        if (Percent(60))
-            return meaningful[Int(0, static_cast<int>(std::char_traits<char>::length(meaningful)) -
-                                         1)];
-        return static_cast<char>(Int(-128, 127));
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
-
-bool Same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
+using orvane::test::Draw;
+using orvane::test::Untouched;
 
 // With status 0 a figure is finite, or (an input the call only read) as given.
 bool Sound(double after, double before) {
-    return std::isfinite(after) || Same(after, before);
+    return std::isfinite(after) || Untouched(after, before);
 }
 
 struct BondRun {
@@ -202,7 +136,7 @@ TEST(Sweep, HostileInputs) {
             ASSERT_TRUE(status >= ORV_OK && status <= ORV_OUT_OF_RANGE) << status;
             for (int k = 0; k < 5; ++k) {
                 if (status != ORV_OK)
-                    EXPECT_TRUE(Same(out[k], in[k])) << "BondCalc output " << k;
+                    EXPECT_TRUE(Untouched(out[k], in[k])) << "BondCalc output " << k;
                 else if (k < 2) // yield and price: the given one is only read
                     EXPECT_TRUE(Sound(out[k], in[k])) << "BondCalc output " << k;
                 else
@@ -221,7 +155,7 @@ TEST(Sweep, HostileInputs) {
                 ::BillCalc(settle, maturity, face, solve, 'B', &out[0], &out[1], &out[2]);
             ASSERT_TRUE(status >= ORV_OK && status <= ORV_OUT_OF_RANGE) << status;
             for (int k = 0; k < 3; ++k)
-                EXPECT_TRUE(status == ORV_OK ? Sound(out[k], in[k]) : Same(out[k], in[k]))
+                EXPECT_TRUE(status == ORV_OK ? Sound(out[k], in[k]) : Untouched(out[k], in[k]))
                     << "BillCalc output " << k;
         }
         {
@@ -236,7 +170,7 @@ TEST(Sweep, HostileInputs) {
             ASSERT_TRUE(status >= ORV_OK && status <= ORV_OUT_OF_RANGE) << status;
             for (int k = 0; k < 3; ++k) {
                 if (status != ORV_OK)
-                    EXPECT_TRUE(Same(out[k], in[k])) << "NoteCalc output " << k;
+                    EXPECT_TRUE(Untouched(out[k], in[k])) << "NoteCalc output " << k;
                 else if (k < 2)
                     EXPECT_TRUE(Sound(out[k], in[k])) << "NoteCalc output " << k;
                 else

@@ -64,10 +64,11 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
         return {};
     }
     // To maturity, on the accrual date the main window's own calculation uses.
-    const BondTerms b{PackDate(st.SettleDate),  st.Coupon,   PackDate(st.MaturityDate), 100,
-                      PackDate(st.AccrualDate), st.BondClass};
+    const BondTerms b{PackDate(st.SettleDate),   st.Coupon,
+                      PackDate(st.MaturityDate), 100,
+                      PackDate(st.AccrualDate),  BondCalcConvention(st.BondClass)};
     int flows = 0;
-    if (const Status s = BondCashFlowCount(engine_, b, flows); s != Status::Ok) {
+    if (const Status s = BondCashFlowCount(b, flows); s != Status::Ok) {
         Needs(StatusWords(s, "maturity date"));
         return {};
     }
@@ -86,9 +87,9 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
     byYield.rows.resize(calls.size() + 1);
     byPrice.rows.resize(calls.size() + 1);
     if ((byYield.asked = st.PriceSet))
-        byYield.result = YieldToWorst(engine_, b, st.Price, calls, byYield.rows, byYield.worst);
+        byYield.result = YieldToWorst(b, st.Price, calls, byYield.rows, byYield.worst);
     if ((byPrice.asked = st.YieldSet))
-        byPrice.result = PriceToWorst(engine_, b, st.Yield, calls, byPrice.rows, byPrice.worst);
+        byPrice.result = PriceToWorst(b, st.Yield, calls, byPrice.rows, byPrice.worst);
     FillCalls(st, calls, byYield, byPrice);
     if (keep >= 0 && keep < static_cast<int>(added_.size()))
         calls_.table->selectRow(firstAdded_ + keep);
@@ -104,7 +105,7 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
                          Status::Ok,
                          {}};
     if (priced)
-        ticket.result = BondTicket(engine_, b, price, face_, ticket.amounts);
+        ticket.result = BondTicket(b, price, face_, ticket.amounts);
     FillTicket(ticket);
     const bool municipal = mode == 0;
     if (municipal)
@@ -203,9 +204,9 @@ void TAnalysis::FillRisk(const CalcState& st, const BondTerms& b, const WorstRow
     // Cash-flow figures and the closed form, at the main window's yield, to one date.
     auto fill = [&](int c, const BondTerms& terms) {
         RiskFigures r;
-        const Status risk = BondRisk(engine_, terms, st.Yield, r);
+        const Status risk = BondRisk(terms, st.Yield, r);
         Workings w;
-        const Status closed = BondWorkings(engine_, terms, 'P', st.Yield, 0, w);
+        const Status closed = BondWorkings(terms, BondSolve::Price, st.Yield, 0, w);
         const bool ok = risk == Status::Ok;
         s.cells[0][c]->setText(ok ? FigureText(r.Macaulay, 3) : QString());
         s.cells[1][c]->setText(ok ? FigureText(r.Modified, 3) : QString());
@@ -247,7 +248,7 @@ bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& pr
             ? "The price to maturity from the yield " + PercentText(st.Yield, st.Decimals) + ":"
             : "The yield to maturity from the price " + FigureText(st.Price, st.Decimals) + ":");
     Workings w;
-    const Status result = BondWorkings(engine_, b, solve, st.Yield, st.Price, w);
+    const Status result = BondWorkings(b, BondSolveFromLetter(solve), st.Yield, st.Price, w);
     const bool solvedPrice = solve == 'P' && result == Status::Ok;
     price = st.PriceSet ? st.Price : w.Price;
     TFigure* const figures[] = {s.prevCoupon, s.nextCoupon, s.accruedDays, s.accrual,

@@ -32,15 +32,16 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
     if (!st.PriceSet) {
         // The price as the main window's price calculation finds it: from the
         // yield before the discount rate (YieldToCall holds the rate here).
-        double rate = st.YieldSet ? 0 : st.YieldToCall, yield = st.YieldSet ? st.Yield : 0;
-        price = 0;
-        result = BillCalc(engine_, settle, maturity, 100, 'P', st.BondClass, rate, yield, price);
+        const double rate = st.YieldSet ? 0 : st.YieldToCall, yield = st.YieldSet ? st.Yield : 0;
+        BillResult bill;
+        result = BillCalc(settle, maturity, 100, BillSolve::Price, rate, yield, 0, bill);
+        price = result == Status::Ok ? bill.Price : 0;
         from = st.YieldSet ? "the price that the main window's yield gives"
                            : "the price that the main window's discount rate gives";
     }
     BillFigures f;
     if (result == Status::Ok)
-        result = BillYields(engine_, settle, maturity, price, f);
+        result = BillYields(settle, maturity, price, f);
     if (result == Status::BadDates) {
         Needs(StatusWords(result, "maturity date"));
         return {};
@@ -87,17 +88,17 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
     const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate),
                      issue = PackDate(st.CallDate);
     double price = st.Price;
-    Status result = Status::Ok;
-    if (!st.PriceSet) {
-        double yield = st.Yield, accrued = 0;
-        price = 0;
-        result = NoteCalc(engine_, settle, st.Coupon, maturity, issue, 'P', st.BondClass, price,
-                          yield, accrued);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    Status result = note ? Status::Ok : Status::BadLetter;
+    if (note && !st.PriceSet) {
+        NoteResult n;
+        result =
+            NoteCalc(settle, st.Coupon, maturity, issue, NoteSolve::Price, *note, 0, st.Yield, n);
+        price = result == Status::Ok ? n.Price : 0;
     }
     NoteFigures f;
     if (result == Status::Ok)
-        result =
-            NoteTicket(engine_, settle, st.Coupon, maturity, issue, st.BondClass, price, face_, f);
+        result = NoteTicket(settle, st.Coupon, maturity, issue, *note, price, face_, f);
     if (result == Status::BadDates) {
         Needs(StatusWords(result, "maturity date"));
         return {};

@@ -144,7 +144,6 @@ private:
     void Needs(const QString& line);
 
     TOrvMain& owner_;
-    EngineState engine_; // the Analysis window's own working record, never the main window's
     std::vector<CallRow> added_; // call rows added here, for this session
     int firstAdded_ = 0;         // the table row of added_[0]
     double face_ = kTicketFace;

@@ -180,16 +180,20 @@ bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
                       const char* redemptionName, double& yield, double& price) {
     st.SettlePacked = PackDate(st.SettleDate);
     st.AccrualPacked = PackDate(st.AccrualDate);
-    double y = yield, p = price, cy = st.CurrentYield, ai = st.AccruedInterest, d = st.Duration;
-    const Status s = BondCalc(engine, st.SettlePacked, st.Coupon, redemption, redemptionValue,
-                              st.AccrualPacked, solve, st.BondClass, y, p, cy, ai, d);
-    if (!EngineOk(s, redemptionName, solve == 'P') || !NotBelowZero({solve == 'P' ? p : y}))
+    const BondTerms b{st.SettlePacked, st.Coupon,        redemption,
+                      redemptionValue, st.AccrualPacked, BondCalcConvention(st.BondClass)};
+    orvane::BondResult r; // the engine's, not the window's shown result
+    const Status s = BondCalc(b, BondSolveFromLetter(solve),
+                              {yield, price, st.CurrentYield, st.AccruedInterest, st.Duration}, r);
+    const BondFigures& f = r.Figures;
+    if (!EngineOk(s, redemptionName, solve == 'P') ||
+        !NotBelowZero({solve == 'P' ? f.Price : f.Yield}))
         return false;
-    yield = y;
-    price = p;
-    st.CurrentYield = cy;
-    st.AccruedInterest = ai;
-    st.Duration = d;
+    yield = f.Yield;
+    price = f.Price;
+    st.CurrentYield = f.CurrentYield;
+    st.AccruedInterest = f.Accrued;
+    st.Duration = f.Duration;
     return true;
 }
 
@@ -282,19 +286,21 @@ bool Orvwin::CalcYieldToCall() {
 // works from the remaining one; the state takes the results only when it succeeds.
 bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate,
                          EntryEdit& result) {
-    double rate = zeroRate ? 0 : st.YieldToCall;
-    double yield = zeroYield ? 0 : st.Yield;
-    double price = zeroPrice ? 0 : st.Price;
+    const double rate = zeroRate ? 0 : st.YieldToCall;
+    const double yield = zeroYield ? 0 : st.Yield;
+    const double price = zeroPrice ? 0 : st.Price;
     st.MaturityPacked = PackDate(st.MaturityDate);
     st.SettlePacked = PackDate(st.SettleDate);
     constexpr double Face = 100;
-    const Status s = BillCalc(engine, st.SettlePacked, st.MaturityPacked, Face, solve, st.BondClass,
-                              rate, yield, price);
-    if (!EngineOk(s, "maturity date", solve == 'P') || !NotBelowZero({rate, yield, price}))
+    BillResult r;
+    const Status s = BillCalc(st.SettlePacked, st.MaturityPacked, Face, BillSolveFromLetter(solve),
+                              rate, yield, price, r);
+    if (!EngineOk(s, "maturity date", solve == 'P') ||
+        !NotBelowZero({r.DiscountRate, r.Yield, r.Price}))
         return false;
-    st.YieldToCall = rate;
-    st.Yield = yield;
-    st.Price = price;
+    st.YieldToCall = r.DiscountRate;
+    st.Yield = r.Yield;
+    st.Price = r.Price;
     c.fYield->setText(Percent(st.Yield, 6));
     c.fYldToCall->setText(Percent(st.YieldToCall, 3));
     c.fPrice->setText(Percent(st.Price, st.Decimals));
@@ -346,15 +352,17 @@ bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
     st.MaturityPacked = PackDate(st.MaturityDate);
     st.SettlePacked = PackDate(st.SettleDate);
     st.CallPacked = PackDate(st.CallDate);
-    double price = st.Price, yield = st.Yield, accrued = st.AccruedInterest;
-    const Status s = NoteCalc(engine, st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
-                              solve, st.BondClass, price, yield, accrued);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    NoteResult r;
+    const Status s = note ? NoteCalc(st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
+                                     NoteSolveFromLetter(solve), *note, st.Price, st.Yield, r)
+                          : Status::BadLetter;
     if (!EngineOk(s, "maturity date", solve == 'P') ||
-        !NotBelowZero({solve == 'P' ? price : yield}))
+        !NotBelowZero({solve == 'P' ? r.Price : r.Yield}))
         return false;
-    st.Price = price;
-    st.Yield = yield;
-    st.AccruedInterest = accrued;
+    st.Price = r.Price;
+    st.Yield = r.Yield;
+    st.AccruedInterest = r.Accrued;
     ShowResult(result, solve == 'P' ? st.Price : st.Yield, 3, true);
     c.fAccruedIntDisplay->setText(Dollars(st.AccruedInterest));
     return true;

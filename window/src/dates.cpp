@@ -42,7 +42,7 @@ void Orvwin::DeriveAccrualDate(Field redemption) {
     else
         r = st.CallPacked = PackDate(st.CallDate);
     st.SettlePacked = PackDate(st.SettleDate);
-    st.AccrualPacked = PrevCouponDate(engine, st.SettlePacked, r);
+    st.AccrualPacked = PrevCouponDate(st.SettlePacked, r);
     st.AccrualDate = UnpackDate(st.AccrualPacked);
 }
 

@@ -49,7 +49,6 @@ public:
     WindowServices services;
     Controls c{};
     CalcState st;
-    EngineState engine; // the engine's working record, filled afresh by each call
 
     // Program start and the command buttons (orvwin.cpp).
     void Splash();

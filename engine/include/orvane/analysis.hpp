@@ -1,6 +1,7 @@
 #pragma once
 
-#include "orvane/schedule.hpp"
+#include "orvane/conventions.hpp"
+#include "orvane/securities.hpp"
 #include "orvane/status.hpp"
 
 #include <span>
@@ -10,20 +11,9 @@
 // risk, yield and price to worst over a call schedule, the workings of a
 // BondCalc call, the trade ticket, the municipal de minimis threshold, the
 // bond-equivalent yield of a bill and the day counts of a note. Every entry
-// works on the caller's EngineState and nothing else; on any status but Ok
-// no output is written.
+// works from the results of the bond, bill and note calculations and keeps
+// nothing; on any status but Ok no output is written.
 namespace orvane {
-
-// A coupon bond to one redemption date: its maturity at 100, or a call date
-// at the call price. The arguments of BondCalc, in a record.
-struct BondTerms {
-    PackedDate Settle = 0;
-    double Coupon = 0;            // annual percent
-    PackedDate Redemption = 0;    // maturity or call date
-    double RedemptionValue = 100; // per 100 of face
-    PackedDate Accrual = 0;       // the Int Accrued Date
-    char ClassLetter = 'M';       // 'M', 'A' or 'G'
-};
 
 // One payment after settlement, per 100 of face. Dates are on the engine's
 // century scale: a year past 99 is 100 and more, so the dates sort as numbers.
@@ -38,9 +28,9 @@ struct CashFlow {
 // settlement (the coupon of a settlement on a coupon date goes to the seller)
 // and the redemption with the last one: never more than kMaxCashFlows.
 constexpr int kMaxCashFlows = 400;
-Status BondCashFlowCount(EngineState& s, const BondTerms& b, int& count);
+Status BondCashFlowCount(const BondTerms& b, int& count);
 // OutOfRange, and nothing written, when `flows` holds fewer than the count.
-Status BondCashFlows(EngineState& s, const BondTerms& b, std::span<CashFlow> flows, int& count);
+Status BondCashFlows(const BondTerms& b, std::span<CashFlow> flows, int& count);
 
 struct RiskFigures {
     double FullPrice = 0; // per 100: the cash flows discounted at the yield
@@ -54,7 +44,7 @@ struct RiskFigures {
 // discounted over its Periods. Unlike BondCalc's closed-form duration these
 // follow the cash flows between coupon dates, and a bond in its last period
 // is discounted at compound, not simple, interest.
-Status BondRisk(EngineState& s, const BondTerms& b, double yield, RiskFigures& risk);
+Status BondRisk(const BondTerms& b, double yield, RiskFigures& risk);
 
 // One redemption date of a call schedule and its price per 100.
 struct CallRow {
@@ -76,24 +66,24 @@ struct ToDateRow {
 // redemption date and value). The worst is the lowest yield (or price) among
 // the rows whose Result is Ok, the earliest date on a tie; the entry's status
 // is the maturity row's when that one fails.
-Status YieldToWorst(EngineState& s, const BondTerms& b, double price,
-                    std::span<const CallRow> calls, std::span<ToDateRow> rows, int& worst);
-Status PriceToWorst(EngineState& s, const BondTerms& b, double yield,
-                    std::span<const CallRow> calls, std::span<ToDateRow> rows, int& worst);
+Status YieldToWorst(const BondTerms& b, double price, std::span<const CallRow> calls,
+                    std::span<ToDateRow> rows, int& worst);
+Status PriceToWorst(const BondTerms& b, double yield, std::span<const CallRow> calls,
+                    std::span<ToDateRow> rows, int& worst);
 
-enum class DayCount : int { Thirty360 = 0, ActualActual = 1, Actual360 = 2, Actual365 = 3 };
-std::string_view DayCountName(DayCount d); // "30/360", "Actual/Actual", "Actual/360", "Actual/365"
-
-// How a class letter rounds BondCalc's results.
+// How a bond class rounds BondCalc's results.
 struct RoundingRule {
     int PriceDecimals = 0;       // 0: the class writes no price
     bool PriceTruncated = false; // class M truncates its price
     int YieldDecimals = 0;       // always rounded
 };
-RoundingRule BondRounding(char classLetter);
+constexpr RoundingRule BondRounding(const BondConvention& bond) {
+    return {bond.Price ? bond.Price->Places : 0,
+            bond.Price && bond.Price->Mode == RoundingMode::TowardZero, bond.Yield.Places};
+}
 
-// A BondCalc call and what its working record held: the schedule around the
-// settlement, the period count and the formula behind the result.
+// A BondCalc call and its workings: the schedule around the settlement, the
+// period count and the formula behind the result.
 struct Workings {
     PackedDate PrevCoupon = 0, NextCoupon = 0; // century scale as in CashFlow
     double AccruedDays = 0;                    // previous coupon to settlement
@@ -108,9 +98,7 @@ struct Workings {
     double Yield = 0, Price = 0, CurrentYield = 0, Accrued = 0, Duration = 0;
 };
 
-// solve 'P' (price from yield) or 'Y' (yield from price), as for BondCalc.
-Status BondWorkings(EngineState& s, const BondTerms& b, char solve, double yield, double price,
-                    Workings& w);
+Status BondWorkings(const BondTerms& b, BondSolve solve, double yield, double price, Workings& w);
 
 // The money of a trade, each amount rounded to the cent.
 struct Ticket {
@@ -123,7 +111,7 @@ struct Ticket {
 constexpr double kTicketFace = 1000000;
 
 // A clean price per 100 for b, bought at face.
-Status BondTicket(EngineState& s, const BondTerms& b, double price, double face, Ticket& t);
+Status BondTicket(const BondTerms& b, double price, double face, Ticket& t);
 
 struct Threshold {
     int FullYears = 0;
@@ -132,7 +120,7 @@ struct Threshold {
 };
 
 // The municipal de minimis threshold: under it the market discount is taxed
-// as income. No working record is needed.
+// as income.
 Status DeMinimis(PackedDate settle, PackedDate maturity, double price, Threshold& t);
 
 struct BillFigures {
@@ -145,8 +133,7 @@ struct BillFigures {
 // A bill's price per 100: BillCalc's two rates and the bond-equivalent yield
 // (simple interest for 182 days or less; beyond, a half-year compounded and
 // the rest simple, the standard quadratic).
-Status BillYields(EngineState& s, PackedDate settle, PackedDate maturity, double price,
-                  BillFigures& f);
+Status BillYields(PackedDate settle, PackedDate maturity, double price, BillFigures& f);
 
 struct NoteFigures {
     double SettleToMaturity = 0, IssueToMaturity = 0, IssueToSettle = 0;
@@ -159,7 +146,7 @@ struct NoteFigures {
 
 // A note's clean price per 100 and face: NoteCalc's yield and accrued
 // interest, the day counts behind them and the money of the trade.
-Status NoteTicket(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                  PackedDate issue, char classLetter, double price, double face, NoteFigures& f);
+Status NoteTicket(PackedDate settle, double rate, PackedDate maturity, PackedDate issue,
+                  const NoteConvention& note, double price, double face, NoteFigures& f);
 
 } // namespace orvane

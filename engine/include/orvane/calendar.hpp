@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvane/civil.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,16 +27,12 @@ public:
     virtual void Warning(std::string_view message) = 0;
 };
 
-constexpr bool IsLeapYear(int year) {
-    return year % 4 == 0;
-} // no century exception
+// Two-digit years follow the every-fourth-year rule, with no century
+// exception: year 0 (and 100, a date raised into the next century) is a leap year.
+constexpr civil::LeapRule kTwoDigitYears = civil::LeapRule::EveryFourthYear;
 
 constexpr int MonthLength(int year, int month) {
-    if (month == 2)
-        return IsLeapYear(year) ? 29 : 28;
-    if (month == 4 || month == 6 || month == 9 || month == 11)
-        return 30;
-    return 31;
+    return civil::LastDayOfMonth(year, month, kTwoDigitYears);
 }
 
 constexpr PackedDate PackDate(DateRec d) {
@@ -55,28 +53,51 @@ std::string_view ParseDateMessage(std::int16_t code); // empty for 0
 
 std::string DateToText(DateRec d); // " 7/15/96"
 
-long double DayNumber360(DateRec d);
-double Days360(DateRec from, DateRec to); // 30/360, no February rule
-long double ActualDayNumber(DateRec d);
-double ActualDays(DateRec from, DateRec to);
+// The 30/360 scale: every month 30 days, every year 360.
+constexpr long DayNumber360(DateRec d) {
+    return 360L * d.Year + 30L * d.Month + d.Day;
+}
 
-// Moves d forward by a few days (1 to 3), one carry per month rule.
-void AddDays(DateRec& d, std::int16_t n);
+// 30/360 with no February rule: a first day of 31 counts as 30, and a second
+// day of 31 as 30 only when the first is then 30. Negative when `to` lies
+// before `from`.
+constexpr double Days360(DateRec from, DateRec to) {
+    if (from.Day == 31)
+        from.Day = 30;
+    if (to.Day == 31 && from.Day == 30)
+        to.Day = 30;
+    return static_cast<double>(DayNumber360(to) - DayNumber360(from));
+}
+
+// The serial day of a date, its two-digit year taken as it stands: dates on
+// one century scale (a year past 99 for the next century) count true days.
+constexpr long ActualDayNumber(DateRec d) {
+    return civil::DaysFromCivilEveryFourth(d.Year, d.Month, d.Day);
+}
+
+constexpr double ActualDays(DateRec from, DateRec to) {
+    return static_cast<double>(ActualDayNumber(to) - ActualDayNumber(from));
+}
+
+// Moves d forward by a few days (1 to 3): one carry into the next month.
+constexpr void AddDays(DateRec& d, std::int16_t n) {
+    d.Day = static_cast<std::int16_t>(d.Day + n);
+    const int length = MonthLength(d.Year, d.Month);
+    if (d.Day <= length)
+        return;
+    d.Day = static_cast<std::int16_t>(d.Day - length);
+    if (++d.Month > 12) {
+        d.Month = 1;
+        ++d.Year;
+    }
+}
 
 // Two or more leading blanks are all removed; a single one stays.
 void TrimLeadingBlanks(std::string& text);
 
 // Day of the week of a four-digit-year date, 0 = Sunday .. 6 = Saturday.
 constexpr int Weekday(int year, int month, int day) {
-    // days since 1970-01-01 by Hinnant's days_from_civil; 1970-01-01 was a Thursday
-    year -= month <= 2;
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yoe = year - era * 400;                                         // [0, 399]
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1; // [0, 365]
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                    // [0, 146096]
-    const long days = era * 146097L + doe - 719468L;
-    const long w = (days + 4) % 7;
-    return static_cast<int>(w < 0 ? w + 7 : w);
+    return civil::Weekday(year, month, day);
 }
 
 } // namespace orvane

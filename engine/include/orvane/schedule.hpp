@@ -1,36 +1,58 @@
 #pragma once
 
 #include "orvane/calendar.hpp"
+#include "orvane/conventions.hpp"
 #include "orvane/status.hpp"
 
 // The semiannual coupon schedule, generated six months at a time from the
 // redemption date's month and day; never stored.
 namespace orvane {
 
-// The working record of one engine call. Each entry point fills it afresh;
-// the formulas read what earlier steps left (Settle and Redeem as raised by
-// PeriodCount, SettleOnCoupon as recomputed by it).
-struct EngineState {
-    DateRec Settle, Redeem, AccrualStart, PrevCoupon, NextCoupon, NoteIssue;
-    double AccruedDays = 0, PeriodDays = 0;
-    bool MaturityMonthEnd = false, SettleOnCoupon = false;
-    char SolveLetter = 0, ClassLetter = 0;
-    double HalfCoupon = 0, RedeemValue = 0, PeriodYield = 0, Periods = 0;
-    double WorkPrice = 0, PriceAccrued = 0, TargetPrice = 0;
-    double YieldA = 0, PriceA = 0, YieldB = 0, PriceB = 0;
-};
+// A redemption on the last day of its month pays on the last day of each
+// coupon month.
+constexpr bool IsMonthEnd(DateRec d) {
+    return d.Day == MonthLength(d.Year, d.Month);
+}
 
-void MaturityIsMonthEnd(EngineState& s);
-void SettleIsCouponDate(EngineState& s);
-void ClampCouponDay(DateRec& d);
+// Shortens a coupon day that its month does not have (30 August's partner
+// in February is the 28th or 29th).
+constexpr void ClampCouponDay(DateRec& d) {
+    const int last = MonthLength(d.Year, d.Month);
+    if (d.Day > last)
+        d.Day = static_cast<std::int16_t>(last);
+}
+
+// The settlement is itself a coupon date of the redemption's schedule.
+bool IsCouponDate(DateRec settle, DateRec redeem);
 
 // Coupon date on or before settlement, and the first one after it.
-PackedDate PrevCouponDate(EngineState& s, PackedDate settle, PackedDate redemption);
-PackedDate NextCouponDate(EngineState& s, PackedDate settle, PackedDate redemption);
+PackedDate PrevCouponDate(PackedDate settle, PackedDate redemption);
+PackedDate NextCouponDate(PackedDate settle, PackedDate redemption);
 
-// Periods from settlement a to redemption c, accruing from b: the fraction of
-// the current period still to run plus the whole half-years after it.
-double PeriodCount(EngineState& s, DateRec a, DateRec b, DateRec c);
+// One count of the periods from a settlement to a redemption, accruing from
+// a start date, with the schedule it found on the way.
+struct CouponPeriods {
+    // On one century scale: the settlement raised past the start date, the
+    // redemption past the settlement, the next coupon past the settlement.
+    DateRec Settle, Redeem, NextCoupon;
+    double AccruedDays = 0; // start date to settlement
+    double PeriodDays = 0;  // start date to the next coupon
+    bool SettleOnCoupon = false;
+    // The fraction of the current period still to run plus the whole
+    // half-years after it.
+    double Periods = 0;
+
+    // The coupons after the next one.
+    constexpr int WholePeriods() const {
+        return ((Redeem.Year * 12 + Redeem.Month) - (NextCoupon.Year * 12 + NextCoupon.Month)) / 6;
+    }
+    // The next coupon is the redemption: simple interest over the rest of the period.
+    constexpr bool InLastPeriod() const { return PackDate(NextCoupon) == PackDate(Redeem); }
+};
+
+// Periods from `settle` to `redeem`, accruing from `start`, the days of the
+// period counted by `days`.
+CouponPeriods PeriodCount(DateRec settle, DateRec start, DateRec redeem, DayCount days);
 
 // A date the engine can work with: a real calendar day, year 0..199.
 bool IsValidDate(DateRec d);

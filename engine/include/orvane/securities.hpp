@@ -1,28 +1,110 @@
 #pragma once
 
+#include "orvane/conventions.hpp"
 #include "orvane/schedule.hpp"
 #include "orvane/status.hpp"
 
-// Price and yield of the three kinds of security. On any status but Ok no
-// output argument is written.
+#include <optional>
+
+// Price and yield of the three kinds of security. Each call works on its
+// arguments alone and returns what it computed with its workings; on any
+// status but Ok the result is not written.
 namespace orvane {
 
-// Semiannual coupon bond. solve: 'P' price from yield, 'Y' yield from price
-// (either case), other: neither. classLetter: 'M', 'A', 'G'.
-Status BondCalc(EngineState& s, PackedDate settle, double coupon, PackedDate redemption,
-                double redemptionValue, PackedDate accrual, char solve, char classLetter,
-                double& yield, double& price, double& currentYield, double& accrued,
-                double& duration);
+// A coupon bond to one redemption date: its maturity at 100, or a call date
+// at the call price.
+struct BondTerms {
+    PackedDate Settle = 0;
+    double Coupon = 0;            // annual percent
+    PackedDate Redemption = 0;    // maturity or call date
+    double RedemptionValue = 100; // per 100 of face
+    PackedDate Accrual = 0;       // the Int Accrued Date
+    BondConvention Class = kMunicipalBond;
+};
 
-// Discount bill. solve: 'Y', 'D' or 'P' (upper case only). A price or yield
-// of exactly 0 means "not given".
-Status BillCalc(EngineState& s, PackedDate settle, PackedDate maturity, double face, char solve,
-                char classLetter, double& discountRate, double& yield, double& price);
+enum class BondSolve { Price, Yield, Neither };
 
-// Interest-at-maturity note. solve 'P': price from yield, other: yield from
-// price. classLetter: 'N' 30/360, 'O' Act/360, 'P' Act/365.
-Status NoteCalc(EngineState& s, PackedDate settle, double rate, PackedDate maturity,
-                PackedDate issue, char solve, char classLetter, double& price, double& yield,
-                double& accrued);
+// 'P' or 'p': the price from the yield; 'Y' or 'y': the yield from the price.
+constexpr BondSolve BondSolveFromLetter(char letter) {
+    if (letter == 'P' || letter == 'p')
+        return BondSolve::Price;
+    if (letter == 'Y' || letter == 'y')
+        return BondSolve::Yield;
+    return BondSolve::Neither;
+}
+
+// BondCalc's figures: the yield and the clean price per 100 (the given one is
+// read, the other solved; both are given when neither is solved), the current
+// yield, the accrued interest per 1,000 (read only when neither is solved: it
+// is then rounded to the cent as given) and the duration in years.
+struct BondFigures {
+    double Yield = 0, Price = 0, CurrentYield = 0, Accrued = 0, Duration = 0;
+};
+
+struct BondResult {
+    BondFigures Figures;
+    DateRec PrevCoupon; // the coupon date on or before settlement
+    // The Int Accrued Date on the settlement's century scale (as given when
+    // neither is solved).
+    DateRec AccrualStart;
+    // The count from the previous coupon that the price discounts over; none
+    // when neither is solved.
+    std::optional<CouponPeriods> Pricing;
+    // The count from the Int Accrued Date behind the duration (the pricing
+    // count when the two start on the same date).
+    CouponPeriods FromAccrual;
+    // The price before its rounding, or the annual yield before its rounding.
+    double Unrounded = 0;
+};
+
+Status BondCalc(const BondTerms& b, BondSolve solve, const BondFigures& given, BondResult& r);
+
+enum class BillSolve { Yield, Discount, Price, Nothing };
+
+// 'Y', 'D' and 'P', upper case only.
+constexpr BillSolve BillSolveFromLetter(char letter) {
+    switch (letter) {
+    case 'Y':
+        return BillSolve::Yield;
+    case 'D':
+        return BillSolve::Discount;
+    case 'P':
+        return BillSolve::Price;
+    default:
+        return BillSolve::Nothing;
+    }
+}
+
+// The three figures of a discount bill, each derived from the others.
+struct BillResult {
+    double DiscountRate = 0; // on face value, 360-day year, percent
+    double Yield = 0;        // on the price paid, 360-day year, percent
+    double Price = 0;        // per 100 of face
+    double Days = 0;         // actual days, settlement to maturity
+};
+
+// A price or yield of exactly 0 means "not given"; Nothing leaves the three
+// figures as given.
+Status BillCalc(PackedDate settle, PackedDate maturity, double face, BillSolve solve,
+                double discountRate, double yield, double price, BillResult& r);
+
+enum class NoteSolve { Price, Yield };
+
+// 'P': the price from the yield; any other letter: the yield from the price.
+constexpr NoteSolve NoteSolveFromLetter(char letter) {
+    return letter == 'P' ? NoteSolve::Price : NoteSolve::Yield;
+}
+
+struct NoteResult {
+    double Price = 0;   // per 100, as given when solving the yield
+    double Yield = 0;   // annual percent, as given when solving the price
+    double Accrued = 0; // per 1,000, issue to settlement
+    // The note's days by its day count, on the dates as raised into one century.
+    double SettleToMaturity = 0, IssueToMaturity = 0, IssueToSettle = 0;
+};
+
+Status NoteCalc(PackedDate settle, double rate, PackedDate maturity, PackedDate issue,
+                NoteSolve solve, const NoteConvention& note, double price, double yield,
+                NoteResult& r);
 
 } // namespace orvane

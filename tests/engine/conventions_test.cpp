@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "orvane/conventions.hpp"
+#include "orvane/engine.h"
+#include "orvane_test/figures.hpp"
+#include "orvane_test/worked.hpp"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// "3 cut", "6 rounded": a rounding rule as the workings name it.
+std::string RuleText(const std::optional<Decimals>& d) {
+    if (!d)
+        return "none";
+    return std::to_string(d->Places) + (d->Mode == RoundingMode::TowardZero ? " cut" : " rounded");
+}
+
+} // namespace
+
+// What each bond class letter answers: day count, accrual, price and yield rounding.
+TEST(Conventions, BondClassLetters) {
+    struct Case {
+        char letter;
+        bool named;
+        DayCount periodDays;
+        bool on360;
+        const char *price, *yield;
+    } cases[] = {
+        {'M', true, DayCount::Thirty360, true, "3 cut", "3 rounded"},
+        {'A', true, DayCount::Thirty360, false, "6 rounded", "6 rounded"},
+        {'G', true, DayCount::ActualActual, false, "6 rounded", "6 rounded"},
+        // any other letter: counted and accrued as class A, no price written
+        {'X', false, DayCount::Thirty360, false, "none", "6 rounded"},
+        {'m', false, DayCount::Thirty360, false, "none", "6 rounded"},
+        {'\0', false, DayCount::Thirty360, false, "none", "6 rounded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.letter));
+        EXPECT_EQ(BondConventionFromLetter(c.letter).has_value(), c.named);
+        const BondConvention b = BondCalcConvention(c.letter);
+        EXPECT_EQ(b.PeriodDays, c.periodDays);
+        EXPECT_EQ(b.AccruesOn360DayYear, c.on360);
+        EXPECT_EQ(RuleText(b.Price), c.price);
+        EXPECT_EQ(RuleText(b.Yield), c.yield);
+    }
+}
+
+TEST(Conventions, NoteClassLetters) {
+    struct Case {
+        char letter;
+        std::optional<NoteConvention> note;
+    } cases[] = {
+        {'N', kNote30360},   {'O', kNoteActual360}, {'P', kNoteActual365},
+        {'n', std::nullopt}, {'M', std::nullopt},   {'B', std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoteConventionFromLetter(c.letter), c.note) << c.letter;
+    EXPECT_EQ(DayCountName(kNoteActual365.Days), "Actual/365");
+    EXPECT_EQ(kNoteActual365.YearDays, 365);
+    EXPECT_EQ(kNoteActual360.YearDays, 360);
+}
+
+// Through the C entry: a bond class letter that names no class still solves
+// and accrues as class A, and leaves the price argument as it was.
+TEST(Conventions, UnnamedBondClassWritesNoPrice) {
+    double yield = kYield, price = 99.5, currentYield = 0, accrued = 0, duration = 0;
+    ASSERT_EQ(::BondCalc(kSettle, kCoupon, kMaturity, 100, kAccrual, 'P', 'X', &yield, &price,
+                         &currentYield, &accrued, &duration),
+              ORV_OK);
+    EXPECT_EQ(price, 99.5);
+    price = 103.309053;
+    ASSERT_EQ(::BondCalc(kSettle, kCoupon, kMaturity, 100, kAccrual, 'Y', 'X', &yield, &price,
+                         &currentYield, &accrued, &duration),
+              ORV_OK);
+    EXPECT_EQ(Shown(yield, 6), "7.500000");
+    EXPECT_EQ(Shown(accrued, 2), "10.22");
+}
