@@ -41,9 +41,9 @@ ORV_API int BillCalc(int32_t settle, int32_t maturity, double face, char solve, 
 ORV_API int NoteCalc(int32_t settle, double rate, int32_t maturity, int32_t issue,
                      char solve, char classLetter, double *price, double *yield, double *accrued);
 
-/* The analysis entries. Each works on a record of the caller's, `ctx`, which
-   needs no setting up and keeps nothing from one call to the next: one per
-   thread makes them reentrant. Dates in results are on the engine's century
+/* The analysis entries. Each takes a record of the caller's, `ctx`, which
+   needs no setting up; the engine keeps no state of its own, so every entry
+   is reentrant, and the record is room for entries to come. Dates in results are on the engine's century
    scale (a year past 99 is 100 and more). Amounts are per 100 of face unless
    named otherwise. */
 typedef struct OrvContext { long double opaque[32]; } OrvContext; /* room to grow */
@@ -111,7 +111,7 @@ enum { ORV_DAYS_30_360 = 0, ORV_DAYS_ACTUAL_ACTUAL = 1, ORV_DAYS_ACTUAL_360 = 2,
 /* "30/360", "Actual/Actual", "Actual/360", "Actual/365"; NULL for another code. */
 ORV_API const char *OrvDayCountName(int32_t dayCount);
 
-/* A BondCalc call (solve 'P' or 'Y') and its working record: days from the
+/* A BondCalc call (solve 'P' or 'Y') and its workings: days from the
    previous coupon, from the accrual date, the period count, whether the
    one-period formula ran, the class's rounding (priceDecimals 0: no price
    written) and the solved value before it. */
