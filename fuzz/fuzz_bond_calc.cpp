@@ -1,6 +1,7 @@
-// The exported BondCalc on any arguments: every status is one of the six; a
-// status of 0 comes with five finite figures; any other leaves all five
-// exactly as the caller had them; only packed dates are taken for dates.
+// The exported BondCalc on any arguments: every status is one of the first
+// six or a refused accrual date; a status of 0 comes with five finite
+// figures; any other leaves all five exactly as the caller had them; only
+// packed dates are taken for dates.
 #include "input.hpp"
 
 #include "orvane/engine.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = ::BondCalc(settle, coupon, redemption, redemption_value, accrual, solve,
                                   class_letter, &out[0], &out[1], &out[2], &out[3], &out[4]);
 
-    ORV_CHECK(status >= ORV_OK && status <= ORV_OUT_OF_RANGE);
+    ORV_CHECK((status >= ORV_OK && status <= ORV_OUT_OF_RANGE) || status == ORV_BAD_ACCRUAL_DATE);
     // Only real packed dates are worked with.
     if (status == ORV_OK)
         for (const std::int32_t p : {settle, redemption, accrual})

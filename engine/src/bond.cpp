@@ -254,8 +254,14 @@ Status DurationCalc(double coupon, double yield, double n, const Pricing& last, 
 
 Status BondCalc(const BondTerms& b, BondSolve solve, const BondFigures& given, BondResult& r) {
     const DateRec settle = UnpackDate(b.Settle), redeem = UnpackDate(b.Redemption);
-    if (!IsPackedDate(b.Accrual) || RedemptionAfterSettlement(b.Settle, b.Redemption) != Status::Ok)
+    if (RedemptionAfterSettlement(b.Settle, b.Redemption) != Status::Ok)
         return Status::BadDates;
+    // Interest accrues up to the settlement: an accrual date after it would
+    // count negative days, and the duration's period count would take the
+    // settlement into the next century.
+    if (!IsPackedDate(b.Accrual) ||
+        PackDate(AlignAccrualStart(UnpackDate(b.Accrual), settle, settle)) > b.Settle)
+        return Status::BadAccrualDate;
     if (solve == BondSolve::Yield && !(given.Price > 0))
         return Status::BadPrice;
 

@@ -17,6 +17,7 @@ static_assert(ORV_BAD_LETTER == static_cast<int>(Status::BadLetter));
 static_assert(ORV_OUT_OF_RANGE == static_cast<int>(Status::OutOfRange));
 static_assert(ORV_NULL_ARGUMENT == static_cast<int>(Status::NullArgument));
 static_assert(ORV_BAD_ARGUMENT == static_cast<int>(Status::BadArgument));
+static_assert(ORV_BAD_ACCRUAL_DATE == static_cast<int>(Status::BadAccrualDate));
 
 namespace {
 

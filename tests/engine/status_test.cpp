@@ -41,7 +41,18 @@ TEST(Status, Bond) {
         // dates that are not calendar days
         {.name = "month 13", .settle = 961301, .status = Status::BadDates},
         {.name = "February 30", .redemption = 50230, .status = Status::BadDates},
-        {.name = "accrual day 32", .accrual = 960132, .status = Status::BadDates},
+        // an accrual date that is no day, or lies after the settlement (a
+        // century back when its two-digit year is far ahead)
+        {.name = "accrual day 32", .accrual = 960132, .status = Status::BadAccrualDate},
+        {.name = "accrual after settlement", .accrual = 960401, .status = Status::BadAccrualDate},
+        {.name = "accrual after settlement, no solve",
+         .accrual = 960302,
+         .solve = 'X',
+         .status = Status::BadAccrualDate},
+        {.name = "accrual day 32, both refused",
+         .redemption = 960301,
+         .accrual = 960132,
+         .status = Status::BadDates},
         {.name = "negative", .settle = -960301, .status = Status::BadDates},
         {.name = "year 200", .redemption = 2000715, .status = Status::BadDates},
         // year 65632 would wrap the 16-bit year to 96: no packed date

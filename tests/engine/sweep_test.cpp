@@ -133,7 +133,9 @@ TEST(Sweep, HostileInputs) {
             double out[5] = {in[0], in[1], in[2], in[3], in[4]};
             const int status = ::BondCalc(settle, coupon, redemption, value, accrual, solve, cls,
                                           &out[0], &out[1], &out[2], &out[3], &out[4]);
-            ASSERT_TRUE(status >= ORV_OK && status <= ORV_OUT_OF_RANGE) << status;
+            ASSERT_TRUE((status >= ORV_OK && status <= ORV_OUT_OF_RANGE) ||
+                        status == ORV_BAD_ACCRUAL_DATE)
+                << status;
             for (int k = 0; k < 5; ++k) {
                 if (status != ORV_OK)
                     EXPECT_TRUE(Untouched(out[k], in[k])) << "BondCalc output " << k;

@@ -59,6 +59,8 @@ QString StatusWords(Status s, const QString& redemption) {
     case Status::NullArgument:
     case Status::BadArgument:
         return QStringLiteral("The calculation could not be made.");
+    case Status::BadAccrualDate:
+        return QStringLiteral("The accrual date must come on or before the settlement date.");
     }
     return {};
 }
@@ -79,6 +81,8 @@ QString RowStatusWords(Status s) {
     case Status::NullArgument:
     case Status::BadArgument:
         return QStringLiteral("not worked out");
+    case Status::BadAccrualDate:
+        return QStringLiteral("accrual date after settlement");
     }
     return {};
 }

@@ -111,6 +111,9 @@ bool Orvwin::EngineOk(Status s, const char* redemption, bool solvingPrice) {
     case Status::BadArgument:
         services.boxes.Warning("The calculation could not be made.");
         break;
+    case Status::BadAccrualDate:
+        services.boxes.Warning("The accrual date must come on or before the settlement date.");
+        break;
     }
     return false;
 }

@@ -30,7 +30,8 @@ extern "C" {
    be worked with, and no output argument was written. No pointer argument
    may be NULL (ORV_NULL_ARGUMENT), except an array whose count is 0. */
 enum { ORV_OK = 0, ORV_BAD_DATES = 1, ORV_BAD_PRICE = 2, ORV_NO_YIELD = 3,
-       ORV_BAD_LETTER = 4, ORV_OUT_OF_RANGE = 5, ORV_NULL_ARGUMENT = 6, ORV_BAD_ARGUMENT = 7 };
+       ORV_BAD_LETTER = 4, ORV_OUT_OF_RANGE = 5, ORV_NULL_ARGUMENT = 6, ORV_BAD_ARGUMENT = 7,
+       ORV_BAD_ACCRUAL_DATE = 8 /* no day, or after the settlement */ };
 ORV_API int PrevCouponDate(int32_t settle, int32_t redemption, int32_t *result);
 ORV_API int BondCalc(int32_t settle, double coupon, int32_t redemption, double redemptionValue,
                      int32_t accrual, char solve, char classLetter,
