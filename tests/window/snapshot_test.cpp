@@ -103,5 +103,37 @@ TEST_F(SnapshotTest, EachFieldGivesBackOnlyItsOwnEntry) {
     }
 }
 
+// Found by the window fuzzer. The mode list's mnemonic while the field being
+// left refuses its entry: the field takes the focus back before the list ever
+// has it, so no mode is applied (which moved the focus on and left the
+// refused text behind, or committed it again). The field keeps the focus, and
+// its text as its click took it, which counts as no entry.
+TEST_F(SnapshotTest, ARefusedFieldKeepsTheFocusFromTheModeList) {
+    struct Case {
+        const char* field;
+        const char* typed; // then a click into the field, then `more`
+        const char* more;
+        const char* warning;
+        bool CalcState::*flag;
+    } cases[] = {
+        {"fMatDate", "70", "5", "INVALID Date FORMAT - PLEASE RE-ENTER!", &CalcState::MaturitySet},
+        {"fYield", "5.6", "5.", "Invalid Yield Entry", &CalcState::YieldSet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Start();
+        EnterCalledBond();
+        Into(c.field, c.typed);
+        Click(c.field);
+        Keys(c.more);
+        ExpectWarning(c.warning);
+        AltKey('o');
+        EXPECT_EQ(FocusedName(), c.field);
+        EXPECT_EQ(Text(c.field), c.typed);
+        EXPECT_EQ(BackColor(c.field), Lime);
+        EXPECT_FALSE(St().*c.flag);
+    }
+}
+
 } // namespace
 } // namespace orvane::test
