@@ -372,6 +372,13 @@ void WindowRegressions() {
         // the change had committed again.
         {"escape_after_mode_change",
          muni + "{Click fCallDate}7/15/01{Tab}102{Click fYield}7.5^P{Mode 2}{Esc}"},
+        // The mode list, as a field left for it refused: the list that never
+        // had the focus re-applied the mode, which left the refused maturity
+        // behind (counted once the empty call date was left) ...
+        {"mode_list_refused_maturity",
+         "{Click fMatDate}70{Click fMatDate}5{Mode 1}{Click fCallDate}{Tab}"},
+        // ... or committed the refused yield again.
+        {"mode_list_refused_yield", "{Click fYield}5.6{Click fYield}5.{Mode 0}"},
     };
     for (const auto& s : sessions)
         Save("fuzz_window", s.name, Session(1996, 3, 1).Run(s.script).Bytes());
