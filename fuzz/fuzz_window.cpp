@@ -5,8 +5,10 @@
 // After every action: no field shows "nan" or "inf", each entry field holds
 // its own kind of text (a date, or a number and its "%") unless the user has
 // just pasted into it, every input flag that is true belongs to a field whose
-// text commits cleanly, and no event is delivered inside a chain of handlers
-// deeper than a bound (a handler that runs inside itself without end).
+// text commits cleanly, what Escape or a refused number puts back into a field
+// is a text that field itself showed before, and no event is delivered inside
+// a chain of handlers deeper than a bound (a handler that runs inside itself
+// without end).
 // ORVANE_FUZZ_TRACE=1 prints each action and the fields after it.
 #include "input.hpp"
 #include "window_actions.hpp"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,6 +51,52 @@ Reader* g_in = nullptr; // the input being run, for the fake date picker
 // to the window's own kinds of text; its flag must still commit cleanly.
 std::set<const QWidget*> g_pasted;
 
+// The ten entry fields, and every text each has shown this session (as its
+// snapshot holds it, the first 15 characters) with the action that first
+// showed it; the text of each as the current action began.
+constexpr const char* kEntryFields[] = {"fSettDate",  "fMatDate", "fCallDate", "fIADate",
+                                        "fCoupon",    "fYield",   "fPrice",    "fCallPx",
+                                        "fYldToCall", "fPxToCall"};
+QWidget* g_window = nullptr;
+int g_action = 0;
+std::map<const QLineEdit*, std::map<QString, int>> g_shown;
+std::map<const QLineEdit*, QString> g_before;
+
+// Escape and a refused entry put back the field's own snapshot: a text the
+// field showed before this action, or still shows. Another field's entry
+// never comes back in it.
+bool GivesBackItsOwn(const QLineEdit& field) {
+    const QString t = field.text();
+    if (t == g_before[&field])
+        return true;
+    const auto& shown = g_shown[&field];
+    const auto it = shown.find(t);
+    if (it != shown.end() && it->second < g_action)
+        return true;
+    std::fprintf(stderr, "%s gives back [%s], which it never showed\n",
+                 qPrintable(field.objectName()), qPrintable(t));
+    return false;
+}
+
+void WatchFields(QWidget& window) {
+    for (const char* name : kEntryFields) {
+        auto* e = window.findChild<QLineEdit*>(name);
+        ORV_CHECK(e != nullptr);
+        g_shown[e].emplace(QString(), 0);
+        g_shown[e].emplace(e->text().left(15), 0);
+        QObject::connect(e, &QLineEdit::textChanged,
+                         [e](const QString& t) { g_shown[e].emplace(t.left(15), g_action); });
+    }
+}
+
+void ActionBegins(QWidget& window, int action) {
+    g_action = action;
+    for (const char* name : kEntryFields) {
+        const auto* e = window.findChild<QLineEdit*>(name);
+        g_before[e] = e->text();
+    }
+}
+
 class CountingApp final : public QApplication {
 public:
     using QApplication::QApplication;
@@ -67,10 +116,27 @@ public:
     QDate Today() const override { return today; }
 };
 
-// Every box is answered at once; the texts are kept for the checks.
+// Every box is answered at once. A refused number has been put back into its
+// field when its warning shows.
 class Boxes final : public orvane::MessageBoxes {
 public:
-    void Warning(const QString& text) override { Shown(text); }
+    void Warning(const QString& text) override {
+        Shown(text);
+        static const std::map<QString, const char*> refused = {
+            {"Invalid Coupon Entry", "fCoupon"},
+            {"Invalid Yield Entry", "fYield"},
+            {"Invalid Price Entry", "fPrice"},
+            {"Invalid Call Price Entry", "fCallPx"},
+            {"Invalid Yield to Call Entry", "fYldToCall"},
+            {"Invalid Price to Call Entry", "fPxToCall"},
+        };
+        const auto it = refused.find(text);
+        if (it != refused.end() && g_window != nullptr) {
+            const auto* field = g_window->findChild<QLineEdit*>(it->second);
+            ORV_CHECK(field != nullptr);
+            ORV_CHECK(GivesBackItsOwn(*field));
+        }
+    }
     void Plain(const QString& text) override { Shown(text); }
     int count = 0;
 
@@ -218,7 +284,11 @@ void Key(QWidget& window, std::uint8_t which) {
         {Qt::Key_Delete, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},
     };
     const Stroke& k = strokes[which % kWindowKeyCount];
-    QTest::keyClick(Target(window), k.key, k.mods);
+    QWidget* target = Target(window);
+    QTest::keyClick(target, k.key, k.mods);
+    const auto* field = qobject_cast<const QLineEdit*>(target);
+    if (which % kWindowKeyCount == kEscape && field != nullptr && g_shown.count(field) != 0)
+        ORV_CHECK(GivesBackItsOwn(*field));
 }
 
 // Any text, as it comes from the clipboard: Ctrl+V into the focused control.
@@ -333,11 +403,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Dialogs dialogs;
     {
         orvane::TOrvMain window(orvane::WindowServices{clock, boxes, dialogs});
+        g_window = &window;
+        g_action = 0;
+        WatchFields(window);
         window.show();
         window.activateWindow();
         ORV_CHECK(QTest::qWaitForWindowActive(&window));
         CheckWindow(window, window.State());
         for (int action = 1; action <= kMaxActions && in.Remaining() > 0; ++action) {
+            ActionBegins(window, action);
             const std::string what = Act(window, in);
             QCoreApplication::processEvents();
             ORV_CHECK(g_app->depth == 0);
@@ -349,6 +423,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_in = nullptr;
+    g_window = nullptr;
     g_pasted.clear();
+    g_shown.clear();
+    g_before.clear();
     return 0;
 }

@@ -1,9 +1,10 @@
 // Writes the binary seeds of the entry-point fuzzers: the worked examples of
 // bonds, bills and notes and the inputs that must be refused, in the byte form
-// that input.hpp reads. Usage: orvane_fuzz_seeds <corpus dir>
+// that input.hpp reads, and the window's sessions (window_session.hpp).
+// Usage: orvane_fuzz_seeds <corpus dir> [<regressions dir>]
 // The files are committed; rerun this only when the examples or the form change.
 #include "input.hpp"
-#include "window_actions.hpp"
+#include "window_session.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using orvane::fuzz::Session;
 using orvane::fuzz::Writer;
 namespace fs = std::filesystem;
 
@@ -285,123 +287,6 @@ void NumberTexts() {
         SaveText("fuzz_read_number", "number" + std::to_string(k++), t);
 }
 
-// A user's session as a script: characters are typed; {Tab}, {BackTab},
-// {Esc}, {Bksp}, {Enter} and ^Y ^P ^E ^I ^D are keys; {Alt-x} a mnemonic;
-// {Click name}, {DClick name OK yyyy-mm-dd}, {DClick name Cancel};
-// {Mode n} chooses the n-th mode; {Paste text} pastes.
-class Session {
-public:
-    explicit Session(int y, unsigned m, unsigned d) {
-        using namespace std::chrono;
-        const auto days =
-            (sys_days{year{y} / month{m} / day{d}} - sys_days{1990y / January / 1}).count();
-        w_.Byte(static_cast<std::uint8_t>(days));
-        w_.Byte(static_cast<std::uint8_t>(days >> 8));
-    }
-
-    Session& Run(std::string_view script) {
-        using namespace orvane::fuzz;
-        for (std::size_t i = 0; i < script.size(); ++i) {
-            const char c = script[i];
-            if (c == '^') {
-                const char k = script[++i];
-                Key(k == 'Y'   ? kCtrlY
-                    : k == 'P' ? kCtrlP
-                    : k == 'E' ? kCtrlE
-                    : k == 'I' ? kCtrlI
-                               : kCtrlD);
-            } else if (c == '{') {
-                const std::size_t end = script.find('}', i);
-                Command(script.substr(i + 1, end - i - 1));
-                i = end;
-            } else if (const char* at = std::strchr(kCommonChars, c); at != nullptr && c != 0) {
-                w_.Byte(kTypeCommon);
-                w_.Byte(static_cast<std::uint8_t>(at - kCommonChars));
-            } else {
-                w_.Byte(kTypeAny);
-                w_.Byte(static_cast<std::uint8_t>(c - 0x20));
-            }
-        }
-        return *this;
-    }
-
-    const Writer& Bytes() const { return w_; }
-
-private:
-    void Key(orvane::fuzz::WindowKey k) {
-        w_.Byte(orvane::fuzz::kKey);
-        w_.Byte(k);
-    }
-    static std::uint8_t Name(std::string_view name) {
-        for (int k = 0; k < orvane::fuzz::kClickCount; ++k)
-            if (name == orvane::fuzz::kClickNames[k])
-                return static_cast<std::uint8_t>(k);
-        std::fprintf(stderr, "no control %.*s\n", static_cast<int>(name.size()), name.data());
-        std::exit(1);
-    }
-    void Command(std::string_view cmd) {
-        using namespace orvane::fuzz;
-        const std::string_view word = cmd.substr(0, cmd.find(' '));
-        const std::string_view rest =
-            cmd.find(' ') == std::string_view::npos ? "" : cmd.substr(cmd.find(' ') + 1);
-        if (word == "Tab") {
-            w_.Byte(kTabKey);
-        } else if (word == "BackTab") {
-            Key(kBacktab);
-        } else if (word == "Esc") {
-            Key(kEscape);
-        } else if (word == "Bksp") {
-            Key(kBackspace);
-        } else if (word == "Enter") {
-            Key(kReturn);
-        } else if (word.substr(0, 4) == "Alt-") {
-            w_.Byte(kAlt);
-            w_.Byte(static_cast<std::uint8_t>(word[4] - 'a'));
-        } else if (word == "Click") {
-            w_.Byte(kClick);
-            w_.Byte(Name(rest));
-        } else if (word == "DClick") {
-            const std::string_view name = rest.substr(0, rest.find(' '));
-            const std::string_view answer = rest.substr(rest.find(' ') + 1);
-            w_.Byte(kDoubleClick);
-            w_.Byte(Name(name));
-            if (answer == "Cancel") {
-                w_.Byte(1);
-                return;
-            }
-            using namespace std::chrono;
-            const std::string_view iso = answer.substr(3);
-            const int y = std::stoi(std::string(iso.substr(0, 4)));
-            const unsigned m = static_cast<unsigned>(std::stoi(std::string(iso.substr(5, 2))));
-            const unsigned d = static_cast<unsigned>(std::stoi(std::string(iso.substr(8, 2))));
-            w_.Byte(0);
-            w_.Word(static_cast<std::uint32_t>(
-                (sys_days{year{y} / month{m} / day{d}} - sys_days{1990y / January / 1}).count()));
-        } else if (word == "Mode") {
-            int n = std::stoi(std::string(rest));
-            w_.Byte(kMode);
-            w_.Byte(kModeHome);
-            while (n > 0) {
-                const int step = n > 4 ? 4 : n;
-                w_.Byte(kMode);
-                w_.Byte(static_cast<std::uint8_t>(kModeDown + 64 * (step - 1)));
-                n -= step;
-            }
-        } else if (word == "Paste") {
-            w_.Byte(kPaste);
-            w_.Byte(static_cast<std::uint8_t>(rest.size()));
-            for (const char c : rest)
-                w_.Letter(c);
-        } else {
-            std::fprintf(stderr, "unknown command %.*s\n", static_cast<int>(cmd.size()),
-                         cmd.data());
-            std::exit(1);
-        }
-    }
-
-    Writer w_;
-};
-
 // The worked examples typed in, the refused entries, hostile pastes, every
 // mode, the date picker and the buttons.
 void WindowSeeds() {
@@ -459,12 +344,58 @@ void WindowSeeds() {
         Save("fuzz_window", s.name, Session(s.y, s.m, s.d).Run(s.script).Bytes());
 }
 
+// Sessions that the window once failed, each cut to what shows its fault:
+// they must replay clean.
+void WindowRegressions() {
+    const std::string muni = "{Click fSettDate}3/1/96{Click fCoupon}8{Tab}7/15/05{Tab}";
+    const struct {
+        const char* name;
+        std::string script;
+    } sessions[] = {
+        // A yield below zero, from a price above all the bond pays, was shown
+        // and counted as entered.
+        {"result_below_zero", muni + "{Tab}200^Y"},
+        // A click on the coupon while the settlement refused its entry put the
+        // coupon's text into the settlement.
+        {"click_while_refusing",
+         "{Click fCoupon}8{Tab}{Click fSettDate}6{Click fSettDate}{Click fCoupon}"},
+        // A click snapshot of a half-typed maturity, put back by its refusal,
+        // still counted as a maturity (seen once Exit leaves no field edited).
+        {"click_snapshot_half_typed",
+         "{Click fMatDate}7/15/05{Tab}{Click fMatDate}7{Click fMatDate}{Tab}{Click fExitBtn}"},
+        // Alt with a letter that is no mnemonic typed the letter.
+        {"alt_no_mnemonic", "{Click fCoupon}{Alt-v}"},
+        // A double-click on the call date's label that came without its click
+        // picked into the call date; the coupon's refusal gave back the date.
+        {"double_click_without_click", "{DClick fCallDateLbl OK 2044-02-12}1..2{Tab}"},
+        // Escape in the coupon after a mode change gave back a figure that
+        // the change had committed again.
+        {"escape_after_mode_change",
+         muni + "{Click fCallDate}7/15/01{Tab}102{Click fYield}7.5^P{Mode 2}{Esc}"},
+        // The mode list, as a field left for it refused: the list that never
+        // had the focus re-applied the mode, which left the refused maturity
+        // behind (counted once the empty call date was left) ...
+        {"mode_list_refused_maturity",
+         "{Click fMatDate}70{Click fMatDate}5{Mode 1}{Click fCallDate}{Tab}"},
+        // ... or committed the refused yield again.
+        {"mode_list_refused_yield", "{Click fYield}5.6{Click fYield}5.{Mode 0}"},
+    };
+    for (const auto& s : sessions)
+        Save("fuzz_window", s.name, Session(1996, 3, 1).Run(s.script).Bytes());
+}
+
 } // namespace
 
+// The seeds go into the corpus directory; the regression inputs, when a
+// second directory is given, into that one.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <corpus dir>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <corpus dir> [<regressions dir>]\n", argv[0]);
         return 2;
+    }
+    if (argc == 3) {
+        g_root = argv[2];
+        WindowRegressions();
     }
     g_root = argv[1];
     BondSeeds();

@@ -179,9 +179,8 @@ void Orvwin::fIADateExit() {
 // The picker opens on today. The picked date is written as m/d/yy whatever the
 // regional format, so that the commit reads it as the date picked.
 void Orvwin::PickInto(Field f) {
-    // The click before a double-click focuses the field and takes its
-    // snapshot; a double-click that came without one does that first, so the
-    // commit below snapshots the field that has the focus.
+    // A double-click is a click first: the field picked into becomes the one
+    // being edited, also when the double-click came without its click.
     if (!HasFocus(Edit(f)))
         FieldClick(f);
     QDate picked = services.clock.Today();

@@ -23,10 +23,6 @@ bool IsDateField(Field f) {
            f == Field::IADate;
 }
 
-constexpr Field AllFields[] = {Field::SettDate,  Field::MatDate, Field::CallDate, Field::IADate,
-                               Field::Coupon,    Field::Yield,   Field::Price,    Field::CallPx,
-                               Field::YldToCall, Field::PxToCall};
-
 } // namespace
 
 EntryEdit& Orvwin::Edit(Field f) const {
@@ -55,23 +51,13 @@ EntryEdit& Orvwin::Edit(Field f) const {
     return *c.fPxToCall;
 }
 
-std::optional<Field> Orvwin::FocusedField() const {
-    for (Field f : AllFields)
-        if (HasFocus(Edit(f)))
-            return f;
-    return std::nullopt;
-}
-
 void Orvwin::FieldClick(Field f) {
     // The accrual date holder is never shown; it answers only in class M.
     if (f == Field::IADate && st.BondClass != 'M')
         return;
-    // A field that does not have the focus takes its snapshot when entered.
-    // Taking it here as well would be wrong when the field being left refuses
-    // its entry and keeps the focus: the snapshot would belong to this field
-    // while the refused one restores from it.
-    if (HasFocus(Edit(f)))
-        TakeSnapshot(f);
+    // Into the focused field this snapshots the text as typed so far with the
+    // value as last committed; a field entered now takes it again on Enter.
+    TakeSnapshot(f);
     Edit(f).setFocus(Qt::MouseFocusReason);
 }
 

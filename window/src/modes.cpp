@@ -67,10 +67,6 @@ void Orvwin::ApplyMode() {
     }
     st.LastMode = static_cast<std::int16_t>(k);
     RecommitResults();
-    // The re-commits took the snapshot of each field they rewrote; Escape in
-    // the field that has the focus must give back that field's own entry.
-    if (const auto f = FocusedField())
-        TakeSnapshot(*f);
     emit form.StateChanged();
 }
 

@@ -17,7 +17,7 @@
 // dates.cpp, calcs.cpp and modes.cpp.
 namespace orvane {
 
-// The ten entry fields.
+// The ten entry fields, in the order of their snapshots (CalcState::Saved).
 enum class Field {
     SettDate,
     MatDate,
@@ -30,6 +30,8 @@ enum class Field {
     YldToCall,
     PxToCall
 };
+static_assert(static_cast<std::size_t>(Field::PxToCall) + 1 ==
+              std::tuple_size_v<decltype(CalcState::Saved)>);
 
 // ParseDate's messages, shown in the warning box.
 class DateWarningBox : public DateWarnings {
@@ -79,7 +81,6 @@ public:
     void FieldExit(Field f);
     void FieldKeyPress(Field f, int& key);
     void RestoreResultColors();
-    std::optional<Field> FocusedField() const;
     bool HasFocus(const QWidget& w) const;
 
     // Numeric fields (numbers.cpp).
@@ -153,6 +154,7 @@ public:
     void RecommitResults();
 
 private:
+    CalcState::Snapshot& SnapshotOf(Field f);
     struct NumericField;
     void CommitNumber(const NumericField& n);
     bool ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnings);

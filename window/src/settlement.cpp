@@ -124,13 +124,10 @@ void Orvwin::SetDefaultSettlement() {
 }
 
 // As the date picker enters a date: its m/d/yy text into the field, then the
-// field's own commit. The snapshot and the fresh-entry flag belong to the
-// field being edited; when that is another field, it keeps them.
+// field's own commit. The fresh-entry flag belongs to the field being edited;
+// when that is another field, it keeps it (as it keeps its own snapshot).
 void Orvwin::EnterSettlement(civil::CivilDate date) {
     const bool other = entered_ && *entered_ != Field::SettDate;
-    const DateRec savedDate = st.SavedDate;
-    const double savedNumber = st.SavedNumber;
-    const QString savedText = st.SavedText;
     const bool freshEntry = st.FreshEntry;
     st.WorkText = QString("%1/%2/%3")
                       .arg(date.month)
@@ -139,12 +136,8 @@ void Orvwin::EnterSettlement(civil::CivilDate date) {
                       .left(15);
     c.fSettDate->setText("      " + st.WorkText);
     CommitSettleDate();
-    if (other) {
-        st.SavedDate = savedDate;
-        st.SavedNumber = savedNumber;
-        st.SavedText = savedText;
+    if (other)
         st.FreshEntry = freshEntry;
-    }
     emit form.StateChanged();
 }
 

@@ -1,5 +1,5 @@
-// The calculator state as a whole: the reset and the snapshot that Escape
-// puts back.
+// The calculator state as a whole: the reset and the snapshot of each entry
+// field that Escape puts back.
 #include "orvwin_p.h"
 
 namespace orvane {
@@ -54,22 +54,29 @@ SnapshotPair PairOf(Field f) {
 
 } // namespace
 
+// Each field keeps its own, so only the field it was taken from gets it back.
+CalcState::Snapshot& Orvwin::SnapshotOf(Field f) {
+    return st.Saved[static_cast<std::size_t>(f)];
+}
+
 void Orvwin::TakeSnapshot(Field f) {
     const SnapshotPair p = PairOf(f);
+    CalcState::Snapshot& s = SnapshotOf(f);
     if (p.date)
-        st.SavedDate = st.*p.date;
+        s.date = st.*p.date;
     else
-        st.SavedNumber = st.*p.number;
-    st.SavedText = Edit(f).text().left(15);
+        s.number = st.*p.number;
+    s.text = Edit(f).text().left(15);
 }
 
 void Orvwin::RestoreSnapshot(Field f) {
     const SnapshotPair p = PairOf(f);
+    const CalcState::Snapshot& s = SnapshotOf(f);
     if (p.date)
-        st.*p.date = st.SavedDate;
+        st.*p.date = s.date;
     else
-        st.*p.number = st.SavedNumber;
-    Edit(f).setText(st.SavedText);
+        st.*p.number = s.number;
+    Edit(f).setText(s.text);
 }
 
 } // namespace orvane

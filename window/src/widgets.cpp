@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 namespace orvane {
 
@@ -153,9 +154,17 @@ ModeList::ModeList(QWidget* parent) : QComboBox(parent) {
     (void)installed;
 }
 
+void ModeList::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    focused_ = true;
+}
+
+// Qt also tells the list it lost the focus when a field that refused its entry
+// took the focus back before the list received it. The list was never left,
+// so no mode is applied: the field keeps the focus with its text.
 void ModeList::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
-    if (WithinWindow(*e))
+    if (WithinWindow(*e) && std::exchange(focused_, false))
         emit Exit();
 }
 

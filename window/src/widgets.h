@@ -87,7 +87,11 @@ signals:
     void Exit();
 
 protected:
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool focused_ = false; // the focus came to the list and has not left it since
 };
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "orvane/calendar.hpp"
 
 #include <QString>
+#include <array>
 
 // Everything the calculator window knows about the security on screen, and
 // what its keyboard protocol needs between keystrokes. One record, shared by
@@ -29,10 +30,19 @@ struct CalcState {
     std::int16_t Decimals = 0; // of yield, price, yield to call and price to call
     std::int16_t LastMode = 0; // fMode's item at the end of the last mode change
 
-    // The editing protocol.
-    DateRec SavedDate;        // snapshot of the edited date field
-    double SavedNumber = 0;   // snapshot of the edited numeric field
-    QString SavedText;        // its text, at most 15 characters
+    // The editing protocol. What Escape and a refused commit put back into an
+    // entry field: its value and text as they were when the field was last
+    // entered or clicked, or took an entry. Each field has its own, so a
+    // commit of another field (a picked date, a mode change's re-commits)
+    // never changes what the field being edited gives back.
+    struct Snapshot {
+        DateRec date;      // of a date field
+        double number = 0; // of a numeric field
+        QString text;      // at most 15 characters
+    };
+    // By field: settlement, maturity, call and accrual date, coupon, yield,
+    // price, call price, yield to call, price to call.
+    std::array<Snapshot, 10> Saved;
     QString WorkText;         // scratch
     int CommandKey = 0;       // last character typed, or a Calc button's code
     bool FreshEntry = false;  // the next keystroke starts a new entry
