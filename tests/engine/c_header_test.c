@@ -24,13 +24,17 @@ int main(void) {
     OrvThreshold threshold;
     OrvBillFigures bill;
     OrvNoteFigures note;
+    const OrvSecurity security = {20081111, 20210301,          20081015, 20090301, 0,
+                                  2,        ORV_BASIS_ACT_ACT, 7.85,     100};
     int32_t accrual = 0, count = 0, worst = -1;
     double yield = 7.5, price = 0, currentYield = 0, accrued = 0, duration = 0;
     double rate = 5, billYield = 0, billPrice = 0, notePrice = 0, noteYield = 5.5, noteAccrued = 0;
-    const int codes[] = {ORV_OK,         ORV_BAD_DATES,    ORV_BAD_PRICE,    ORV_NO_YIELD,
-                         ORV_BAD_LETTER, ORV_OUT_OF_RANGE, ORV_NULL_ARGUMENT};
+    const int codes[] = {ORV_OK,         ORV_BAD_DATES,    ORV_BAD_PRICE,     ORV_NO_YIELD,
+                         ORV_BAD_LETTER, ORV_OUT_OF_RANGE, ORV_NULL_ARGUMENT, ORV_BAD_ARGUMENT};
+    const int bases[] = {ORV_BASIS_30_360_US, ORV_BASIS_ACT_ACT, ORV_BASIS_ACT_360,
+                         ORV_BASIS_ACT_365, ORV_BASIS_30E_360};
 
-    if (sizeof codes / sizeof codes[0] != 7 || codes[6] != 6)
+    if (sizeof codes / sizeof codes[0] != 8 || codes[6] != 6 || codes[7] != 7 || bases[4] != 4)
         return Fails("status codes");
     if (PrevCouponDate(960301, 50715, &accrual) != ORV_OK || accrual != 960115)
         return Fails("PrevCouponDate");
@@ -67,6 +71,11 @@ int main(void) {
         OrvNoteTicket(&ctx, 960301, 6, 960715, 960115, 'N', 100.166, 1000000, &note) != ORV_OK ||
         note.amounts.total != 1009326.67)
         return Fails("bill and note figures");
+    if (OrvSecurityPrice(&ctx, &security, 6.25, &price, &accrued) != ORV_OK ||
+        !(price > 113.5977174 && price < 113.5977175) ||
+        OrvSecurityYield(&ctx, &security, price, &yield) != ORV_OK ||
+        !(yield > 6.2499999 && yield < 6.2500001))
+        return Fails("OrvSecurityPrice and OrvSecurityYield");
     if (BondCalc(960301, 8, 50715, 100, accrual, 'P', 'M', &yield, NULL, &currentYield, &accrued,
                  &duration) != ORV_NULL_ARGUMENT)
         return Fails("NULL price");

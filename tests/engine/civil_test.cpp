@@ -108,3 +108,25 @@ TEST(Civil, EasterSunday) {
         ASSERT_LE(z, DaysFromCivil(y, 4, 25)) << y;
     }
 }
+
+// Coupon dates from an anchor: a month-end anchor keeps month ends, any
+// other keeps its day where the month has it, and a short month never carries
+// over to the next step.
+TEST(Civil, CouponSteps) {
+    struct Case {
+        CivilDate anchor;
+        int months;
+        CivilDate to;
+    } cases[] = {
+        {{2019, 8, 31}, -6, {2019, 2, 28}}, {{2019, 8, 31}, -42, {2016, 2, 29}},
+        {{2019, 2, 28}, -6, {2018, 8, 31}}, {{2020, 4, 30}, 6, {2020, 10, 31}},
+        {{2020, 8, 30}, -6, {2020, 2, 29}}, {{2020, 8, 30}, -12, {2019, 8, 30}},
+        {{2021, 3, 1}, -150, {2008, 9, 1}}, {{2024, 1, 31}, 1, {2024, 2, 29}},
+        {{2024, 2, 29}, 1, {2024, 3, 31}},  {{2024, 2, 28}, 1, {2024, 3, 28}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddMonthsKeepingMonthEnd(c.anchor, c.months), c.to)
+            << ToNumber(c.anchor) << " " << c.months;
+    EXPECT_TRUE(IsLastDayOfMonth({2023, 2, 28}));
+    EXPECT_FALSE(IsLastDayOfMonth({2024, 2, 28}));
+}

@@ -32,6 +32,7 @@ struct Places {
     OrvBillFigures bill;
     OrvNoteFigures note;
     int32_t closings[1];
+    OrvSecurity security;
 };
 
 // The worked municipal bond (8 %, 7/15/05, settled 3/1/96) with two calls; d[0]
@@ -43,6 +44,7 @@ void Prepare(Places& p) {
     p.calls[1] = {990715, 101};
     p.d[0] = 7.5;
     p.closings[0] = 20240529;
+    p.security = {20081111, 20210301, 20081015, 20090301, 0, 2, ORV_BASIS_ACT_ACT, 7.85, 100};
 }
 
 // The k-th pointer argument of a call, or NULL when it is the one nulled.
@@ -139,6 +141,17 @@ const Entry kEntries[] = {
      [](Places& p, int k) {
          return OrvSettlementDate(At(0, k, &p.ctx), 20240528, 1, ORV_CALENDAR_SIFMA_US,
                                   At(1, k, p.closings), 1, At(2, k, &p.n[0]));
+     }},
+    {"OrvSecurityPrice",
+     {"ctx", "s", "price", "accrued"},
+     [](Places& p, int k) {
+         return OrvSecurityPrice(At(0, k, &p.ctx), At(1, k, &p.security), 6.25, At(2, k, &p.d[1]),
+                                 At(3, k, &p.d[2]));
+     }},
+    {"OrvSecurityYield",
+     {"ctx", "s", "yield"},
+     [](Places& p, int k) {
+         return OrvSecurityYield(At(0, k, &p.ctx), At(1, k, &p.security), 113.6, At(2, k, &p.d[1]));
      }},
 };
 

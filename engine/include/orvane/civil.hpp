@@ -134,4 +134,20 @@ constexpr CivilDate AddMonths(CivilDate c, int months) {
     return {y, m, c.day < last ? c.day : last};
 }
 
+constexpr bool IsLastDayOfMonth(CivilDate c) {
+    return c.day == LastDayOfMonth(c.year, c.month);
+}
+
+// A coupon date some months from its anchor (the maturity, or the last coupon
+// before an odd last period): an anchor on its month's last day gives month
+// ends throughout (31 August, 28 or 29 February, 31 August), any other the
+// anchor's day where the month has it. Counted from the anchor each time, so
+// a short month never carries over.
+constexpr CivilDate AddMonthsKeepingMonthEnd(CivilDate anchor, int months) {
+    CivilDate c = AddMonths(anchor, months);
+    if (IsLastDayOfMonth(anchor))
+        c.day = LastDayOfMonth(c.year, c.month);
+    return c;
+}
+
 } // namespace orvane::civil

@@ -192,6 +192,36 @@ enum { ORV_CALENDAR_CLASSIC = 0, ORV_CALENDAR_SIFMA_US = 1 };
 ORV_API int OrvSettlementDate(OrvContext *ctx, int32_t trade, int32_t businessDays,
                               int32_t calendar, const int32_t *extraClosings,
                               int32_t closingCount, int32_t *settlement);
+
+/* A coupon security of any common shape, by the Standard Securities
+   Calculation Methods formulas of the spreadsheet functions PRICE, YIELD,
+   ODDFPRICE, ODDFYIELD, ODDLPRICE and ODDLYIELD. Dates are YYYYMMDD with
+   four-digit years. */
+enum { ORV_BASIS_30_360_US = 0, ORV_BASIS_ACT_ACT = 1, ORV_BASIS_ACT_360 = 2,
+       ORV_BASIS_ACT_365 = 3, ORV_BASIS_30E_360 = 4 }; /* the spreadsheet basis codes */
+typedef struct OrvSecurity {
+    int32_t settlement, maturity;
+    int32_t issue;       /* dated date of an odd first period, else 0 */
+    int32_t firstCoupon; /* first coupon date of an odd first period, else 0 */
+    int32_t lastCoupon;  /* last coupon date before an odd last period, else 0 */
+    int32_t frequency;   /* coupons a year: 1, 2, 4 or 12 */
+    int32_t basis;       /* ORV_BASIS_* */
+    double rate;         /* annual coupon, percent */
+    double redemption;   /* per 100 of face */
+} OrvSecurity;
+/* Clean price per 100 and accrued interest per 100 from a yield in percent,
+   unrounded. ORV_BAD_ARGUMENT: a frequency or basis not listed; ORV_BAD_DATES:
+   dates that are no days, out of order (issue < settlement < firstCoupon <=
+   maturity; lastCoupon < settlement < maturity), both odd periods at once,
+   half an odd first period, or a first coupon off the maturity's schedule;
+   ORV_OUT_OF_RANGE: a number that is not finite, a rate below 0 or a
+   redemption of 0 or less. */
+ORV_API int OrvSecurityPrice(OrvContext *ctx, const OrvSecurity *s, double yield,
+                             double *price, double *accrued);
+/* The yield in percent from a clean price per 100, unrounded; ORV_BAD_PRICE
+   for a price of 0 or less, ORV_NO_YIELD for one no yield reaches. */
+ORV_API int OrvSecurityYield(OrvContext *ctx, const OrvSecurity *s, double price,
+                             double *yield);
 #ifdef __cplusplus
 }
 #endif
