@@ -1,12 +1,20 @@
 // Coupon securities of every shape: the spreadsheet vendor's published
 // examples, the day-count rules of each basis, the layout of odd periods, and
 // the refusals.
+#include "orvane/engine.h"
 #include "orvane/security.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using namespace orvane;
 
@@ -72,4 +80,278 @@ TEST(Security, PublishedExamples) {
         ASSERT_EQ(SecurityYield(c.security, c.price, yield), Status::Ok);
         EXPECT_NEAR(yield, c.yield, c.priceGiven ? 1e-8 : 1e-9);
     }
+}
+
+// Generated cases over every frequency, basis and period shape, settled on and
+// off (quasi-)coupon dates, month-end and leap-day maturities: Gnumeric's
+// figures for one, two and four coupons a year, the documented formulas
+// written out term by term for twelve and where Gnumeric departs from them
+// (each such row says why). tools/security_cases.py regenerates the table.
+TEST(Security, GeneratedCases) {
+    std::ifstream in(ORVANE_SECURITY_CASES);
+    ASSERT_TRUE(in) << ORVANE_SECURITY_CASES;
+    std::string line;
+    std::getline(in, line); // the column names
+    const std::map<std::string, Shape> shapes = {
+        {"regular", Shape::Regular},           {"last-period", Shape::LastPeriod},
+        {"first-short", Shape::OddFirstShort}, {"first-long", Shape::OddFirstLong},
+        {"last-short", Shape::OddLastShort},   {"last-long", Shape::OddLastLong}};
+    std::set<std::tuple<int, int, Shape>> covered;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');)
+            f.push_back(cell);
+        if (line.back() == ',')
+            f.emplace_back();
+        ASSERT_EQ(f.size(), 17u) << line;
+        SCOPED_TRACE(line);
+        Security s;
+        s.Settlement = std::stoi(f[1]);
+        s.Maturity = std::stoi(f[2]);
+        s.Issue = std::stoi(f[3]);
+        s.FirstCoupon = std::stoi(f[4]);
+        s.LastCoupon = std::stoi(f[5]);
+        s.Frequency = std::stoi(f[6]);
+        s.DayBasis = static_cast<Basis>(std::stoi(f[7]));
+        s.Rate = std::stod(f[8]);
+        s.Redemption = std::stod(f[9]);
+        SecurityLayout l;
+        ASSERT_EQ(LayOut(s, l), Status::Ok);
+        EXPECT_EQ(l.Form, shapes.at(f[0]));
+        covered.insert({s.Frequency, static_cast<int>(s.DayBasis), l.Form});
+        double price = 0, accrued = 0, yield = 0;
+        ASSERT_EQ(SecurityPrice(s, std::stod(f[10]), price, accrued), Status::Ok);
+        EXPECT_NEAR(price, std::stod(f[11]), 1e-9);
+        EXPECT_NEAR(accrued, std::stod(f[14]), 1e-9);
+        ASSERT_EQ(SecurityYield(s, std::stod(f[12]), yield), Status::Ok);
+        EXPECT_NEAR(yield, std::stod(f[13]), 1e-8);
+    }
+    EXPECT_EQ(covered.size(), 4u * 5u * shapes.size()); // every frequency, basis and shape
+}
+
+// What each basis counts between two days, beside the coupon days that
+// divide it (E of a semiannual period).
+TEST(Security, DayCountRules) {
+    using civil::CivilDate;
+    struct Case {
+        CivilDate from, to;
+        long us, actual, european;
+    } cases[] = {
+        // NASD: February's last day starts as the 30th; a 31st ends as the 30th
+        // only after a 30th or 31st
+        {{2009, 2, 28}, {2009, 3, 31}, 31, 31, 32}, {{2008, 2, 29}, {2009, 2, 28}, 360, 365, 359},
+        {{2008, 2, 28}, {2008, 3, 1}, 3, 2, 3}, // 28 February of a leap year is no month end
+        {{2009, 1, 30}, {2009, 3, 31}, 60, 60, 60}, {{2009, 1, 15}, {2009, 3, 31}, 76, 75, 75},
+        {{2009, 3, 31}, {2009, 3, 31}, 0, 0, 0},    {{2019, 8, 31}, {2020, 2, 29}, 179, 182, 179},
+        {{2009, 2, 10}, {2009, 2, 28}, 18, 18, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(civil::ToNumber(c.from) * 100000000LL + civil::ToNumber(c.to));
+        EXPECT_EQ(BasisDays(c.from, c.to, Basis::Us30_360), c.us);
+        EXPECT_EQ(BasisDays(c.from, c.to, Basis::ActualActual), c.actual);
+        EXPECT_EQ(BasisDays(c.from, c.to, Basis::Actual360), c.actual);
+        EXPECT_EQ(BasisDays(c.from, c.to, Basis::European30_360), c.european);
+    }
+    EXPECT_EQ(CouponDays({2019, 8, 31}, {2020, 2, 29}, Basis::ActualActual, 2), 182);
+    EXPECT_EQ(CouponDays({2019, 8, 31}, {2020, 2, 29}, Basis::Us30_360, 2), 180);
+    EXPECT_EQ(CouponDays({2019, 8, 31}, {2020, 2, 29}, Basis::Actual365, 2), 182.5L);
+    EXPECT_EQ(CouponDays({2019, 8, 31}, {2019, 9, 30}, Basis::Actual360, 12), 30);
+}
+
+// The schedule around the settlement: where the (quasi-)coupon dates fall
+// and the fractions that the formulas take.
+TEST(Security, Layouts) {
+    struct Case {
+        const char* name;
+        Security s;
+        Shape shape;
+        std::int32_t prev, next;
+        int coupons, quasi;
+        long double accrued, toNext, firstCoupon, lastCoupon, toMaturity;
+    } cases[] = {
+        {"regular, month-end maturity", Bond(20090210, 20190831, 6, 2, Basis::Us30_360),
+         Shape::Regular, 20080831, 20090228, 22, 0, 160 / 180.0L, 18 / 180.0L, 1, 1, 0},
+        {"on a coupon date", Bond(20090228, 20190831, 6, 2, Basis::ActualActual), Shape::Regular,
+         20090228, 20090831, 21, 0, 0, 1, 1, 1, 0},
+        // Actual/360: 10 days accrued and 82 to go, each over 90
+        {"final period", Bond(20190610, 20190831, 6, 4, Basis::Actual360), Shape::LastPeriod,
+         20190531, 20190831, 1, 0, 10 / 90.0L, 0, 1, 1, 82 / 90.0L},
+        {"odd first long, three quasi periods",
+         OddFirst(20080301, 20100815, 20070920, 20090215, 8, 2, Basis::ActualActual),
+         // accrued from the issue over two quasi periods: 148 of 184 days, then 15 of 182
+         Shape::OddFirstLong, 20080215, 20080815, 4, 3, 148 / 184.0L + 15 / 182.0L,
+         1 + 167 / 182.0L, 148 / 184.0L + 182 / 182.0L + 184 / 184.0L, 1, 0},
+        {"odd last long", OddLast(20080207, 20080615, 20071015, 3.75, 2, Basis::Us30_360),
+         Shape::OddLastLong, 20071015, 20080415, 1, 2, 112 / 180.0L, 0, 1, 1 + 60 / 180.0L,
+         128 / 180.0L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecurityLayout l;
+        ASSERT_EQ(LayOut(c.s, l), Status::Ok);
+        EXPECT_EQ(l.Form, c.shape);
+        EXPECT_EQ(civil::ToNumber(l.PrevCoupon), c.prev);
+        EXPECT_EQ(civil::ToNumber(l.NextCoupon), c.next);
+        EXPECT_EQ(l.Coupons, c.coupons);
+        EXPECT_EQ(l.QuasiPeriods, c.quasi);
+        EXPECT_NEAR(static_cast<double>(l.Accrued), static_cast<double>(c.accrued), 1e-15);
+        if (c.shape == Shape::LastPeriod || c.shape == Shape::OddLastShort ||
+            c.shape == Shape::OddLastLong) {
+            EXPECT_NEAR(static_cast<double>(l.LastCoupon), static_cast<double>(c.lastCoupon),
+                        1e-15);
+            EXPECT_NEAR(static_cast<double>(l.ToMaturity), static_cast<double>(c.toMaturity),
+                        1e-15);
+        } else {
+            EXPECT_NEAR(static_cast<double>(l.ToNext), static_cast<double>(c.toNext), 1e-15);
+            EXPECT_NEAR(static_cast<double>(l.FirstCoupon), static_cast<double>(c.firstCoupon),
+                        1e-15);
+        }
+    }
+}
+
+// Terms the formulas cannot take are refused with a status, and nothing is
+// written; so is a price that no yield in reach gives.
+TEST(Security, Refusals) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const Security regular = Bond(20080215, 20171115, 5.75, 2, Basis::Us30_360);
+    const Security first =
+        OddFirst(20081111, 20210301, 20081015, 20090301, 5.75, 2, Basis::Us30_360);
+    const Security last = OddLast(20080207, 20080615, 20071015, 3.75, 2, Basis::Us30_360);
+    const auto with = [](Security s, auto change) {
+        change(s);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        Security s;
+        double yield, price;
+        Status priceStatus, yieldStatus;
+    } cases[] = {
+        // an enum value outside its range
+        {"frequency 3", with(regular, [](Security& s) { s.Frequency = 3; }), 6, 95,
+         Status::BadArgument, Status::BadArgument},
+        {"frequency 0", with(regular, [](Security& s) { s.Frequency = 0; }), 6, 95,
+         Status::BadArgument, Status::BadArgument},
+        {"basis 5", with(regular, [](Security& s) { s.DayBasis = static_cast<Basis>(5); }), 6, 95,
+         Status::BadArgument, Status::BadArgument},
+        // dates that are no days, or out of order
+        {"30 February", with(regular, [](Security& s) { s.Maturity = 20170230; }), 6, 95,
+         Status::BadDates, Status::BadDates},
+        {"two-digit year", with(regular, [](Security& s) { s.Settlement = 80215; }), 6, 95,
+         Status::BadDates, Status::BadDates},
+        {"settled at maturity", with(regular, [](Security& s) { s.Settlement = 20171115; }), 6, 95,
+         Status::BadDates, Status::BadDates},
+        {"issue after settlement", with(first, [](Security& s) { s.Issue = 20081111; }), 6, 95,
+         Status::BadDates, Status::BadDates},
+        {"settled on the first coupon", with(first, [](Security& s) { s.Settlement = 20090301; }),
+         6, 95, Status::BadDates, Status::BadDates},
+        {"first coupon after maturity", with(first, [](Security& s) { s.Maturity = 20090201; }), 6,
+         95, Status::BadDates, Status::BadDates},
+        {"first coupon off the schedule",
+         with(first, [](Security& s) { s.FirstCoupon = 20090302; }), 6, 95, Status::BadDates,
+         Status::BadDates},
+        {"issue without a first coupon", with(first, [](Security& s) { s.FirstCoupon = 0; }), 6, 95,
+         Status::BadDates, Status::BadDates},
+        {"both odd periods", with(first, [](Security& s) { s.LastCoupon = 20201001; }), 6, 95,
+         Status::BadDates, Status::BadDates},
+        {"settled on the last coupon", with(last, [](Security& s) { s.Settlement = 20071015; }), 6,
+         95, Status::BadDates, Status::BadDates},
+        // an odd period longer than any schedule
+        {"monthly, issued 150 years early",
+         with(first,
+              [](Security& s) {
+                  s.Frequency = 12;
+                  s.Issue = 18580101;
+              }),
+         6, 95, Status::BadArgument, Status::BadArgument},
+        // numbers that are not finite, or outside their range
+        {"rate NaN", with(regular, [](Security& s) { s.Rate = nan; }), 6, 95, Status::OutOfRange,
+         Status::OutOfRange},
+        {"rate below 0", with(regular, [](Security& s) { s.Rate = -1; }), 6, 95, Status::OutOfRange,
+         Status::OutOfRange},
+        {"redemption 0", with(regular, [](Security& s) { s.Redemption = 0; }), 6, 95,
+         Status::OutOfRange, Status::OutOfRange},
+        {"yield and price infinite", regular, inf, inf, Status::OutOfRange, Status::OutOfRange},
+        {"yield -200 %: no discount", regular, -200, 0, Status::OutOfRange, Status::BadPrice},
+        {"simple interest past its pole", last, -2000, -1, Status::OutOfRange, Status::BadPrice},
+        // prices that no yield reaches: above what the cash flows pay at -99 % a
+        // period, below what they pay at 10,000 %
+        {"price 1e300", regular, 6, 1e300, Status::Ok, Status::NoYield},
+        {"zero coupon, price 1e-40", with(regular, [](Security& s) { s.Rate = 0; }), 6, 1e-40,
+         Status::Ok, Status::NoYield},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double price = -1, accrued = -1, yield = -1;
+        EXPECT_EQ(SecurityPrice(c.s, c.yield, price, accrued), c.priceStatus);
+        if (c.priceStatus != Status::Ok) {
+            EXPECT_EQ(price, -1);
+            EXPECT_EQ(accrued, -1);
+        }
+        EXPECT_EQ(SecurityYield(c.s, c.price, yield), c.yieldStatus);
+        EXPECT_EQ(yield, -1);
+    }
+}
+
+// A price and a yield far out still come back to each other: the search holds
+// its bracket from a negative yield to a distressed one, and zero coupons and
+// zero yields need no special case.
+TEST(Security, RoundTrips) {
+    struct Case {
+        Security s;
+        double yield;
+    } cases[] = {
+        {Bond(20240115, 20540115, 4, 2, Basis::ActualActual), -0.75},
+        {Bond(20240115, 20540115, 4, 2, Basis::ActualActual), 0},
+        {Bond(20240115, 20540115, 0, 1, Basis::Actual365), 3.5},
+        {Bond(20240115, 20340215, 9, 12, Basis::Us30_360), 85},
+        {OddFirst(20240302, 20440301, 20231130, 20240901, 6, 2, Basis::European30_360), 150},
+        {Bond(20240115, 21240115, 5, 12, Basis::Actual360), 1e-7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yield);
+        double price = 0, accrued = 0, yield = 0;
+        ASSERT_EQ(SecurityPrice(c.s, c.yield, price, accrued), Status::Ok);
+        ASSERT_EQ(SecurityYield(c.s, price, yield), Status::Ok);
+        EXPECT_NEAR(yield, c.yield, 1e-9);
+    }
+}
+
+// The C entries: the same figures, NULL and unlisted codes refused, nothing
+// written on a refusal.
+TEST(Security, CEntries) {
+    OrvContext ctx;
+    const OrvSecurity s = {20081111, 20210301,          20081015, 20090301, 0,
+                           2,        ORV_BASIS_ACT_ACT, 7.85,     100};
+    double price = -1, accrued = -1, yield = -1;
+    ASSERT_EQ(OrvSecurityPrice(&ctx, &s, 6.25, &price, &accrued), ORV_OK);
+    EXPECT_NEAR(price, 113.597717474079, 1e-9);
+    ASSERT_EQ(OrvSecurityYield(&ctx, &s, price, &yield), ORV_OK);
+    EXPECT_NEAR(yield, 6.25, 1e-9);
+
+    price = accrued = yield = -1;
+    EXPECT_EQ(OrvSecurityPrice(nullptr, &s, 6.25, &price, &accrued), ORV_NULL_ARGUMENT);
+    EXPECT_EQ(OrvSecurityPrice(&ctx, nullptr, 6.25, &price, &accrued), ORV_NULL_ARGUMENT);
+    EXPECT_EQ(OrvSecurityPrice(&ctx, &s, 6.25, nullptr, &accrued), ORV_NULL_ARGUMENT);
+    EXPECT_EQ(OrvSecurityPrice(&ctx, &s, 6.25, &price, nullptr), ORV_NULL_ARGUMENT);
+    EXPECT_EQ(OrvSecurityYield(&ctx, nullptr, 100, &yield), ORV_NULL_ARGUMENT);
+    EXPECT_EQ(OrvSecurityYield(&ctx, &s, 100, nullptr), ORV_NULL_ARGUMENT);
+    OrvSecurity odd = s;
+    odd.basis = 7;
+    EXPECT_EQ(OrvSecurityPrice(&ctx, &odd, 6.25, &price, &accrued), ORV_BAD_ARGUMENT);
+    odd.basis = -1;
+    EXPECT_EQ(OrvSecurityYield(&ctx, &odd, 100, &yield), ORV_BAD_ARGUMENT);
+    odd = s;
+    odd.frequency = 6;
+    EXPECT_EQ(OrvSecurityYield(&ctx, &odd, 100, &yield), ORV_BAD_ARGUMENT);
+    odd = s;
+    odd.lastCoupon = 20200901;
+    EXPECT_EQ(OrvSecurityPrice(&ctx, &odd, 6.25, &price, &accrued), ORV_BAD_DATES);
+    EXPECT_EQ(OrvSecurityYield(&ctx, &s, 0, &yield), ORV_BAD_PRICE);
+    EXPECT_EQ(OrvSecurityYield(&ctx, &s, 1e300, &yield), ORV_NO_YIELD);
+    EXPECT_EQ(price, -1);
+    EXPECT_EQ(accrued, -1);
+    EXPECT_EQ(yield, -1);
 }
