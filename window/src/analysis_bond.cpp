@@ -110,7 +110,13 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
     const bool municipal = mode == 0;
     if (municipal)
         FillDeMinimis(b, priced, price, st.Decimals);
-    return {.calls = true, .risk = true, .ticket = true, .workings = true, .deMinimis = municipal};
+    FillTerms(st, b);
+    return {.calls = true,
+            .risk = true,
+            .ticket = true,
+            .workings = true,
+            .deMinimis = municipal,
+            .terms = true};
 }
 
 void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,

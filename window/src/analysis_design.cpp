@@ -98,13 +98,14 @@ TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owne
     BuildWorkingsSection();
     BuildDeMinimisSection();
     BuildSettlementSection();
+    BuildTermsSection();
 
     auto* left = new QVBoxLayout;
     for (QGroupBox* box : {calls_.box, risk_.box, deMinimis_.box, bill_.box, note_.box})
         left->addWidget(box);
     left->addStretch();
     auto* right = new QVBoxLayout;
-    for (QGroupBox* box : {settlement_.box, ticket_.box, workings_.box})
+    for (QGroupBox* box : {settlement_.box, ticket_.box, workings_.box, terms_.box})
         right->addWidget(box);
     right->addStretch();
     auto* columns = new QHBoxLayout;

@@ -87,6 +87,31 @@ QString RowStatusWords(Status s) {
     return {};
 }
 
+QString TermsStatusWords(Status s, bool oddFirst, bool oddLast) {
+    switch (s) {
+    case Status::BadDates:
+        if (oddFirst && oddLast)
+            return QStringLiteral("Enter a dated date and first coupon, or a last coupon: one odd "
+                                  "period at a time.");
+        if (oddFirst)
+            return QStringLiteral(
+                "An odd first period needs both its dates, in this order: dated date, "
+                "settlement, first coupon, maturity; and the first coupon on one of the "
+                "maturity's coupon dates.");
+        if (oddLast)
+            return QStringLiteral(
+                "The last coupon must come before the settlement, and the settlement before the "
+                "maturity.");
+        return QStringLiteral("The settlement date must come before the maturity date.");
+    case Status::BadArgument:
+        return QStringLiteral("The odd period is longer than a hundred years of coupons.");
+    case Status::OutOfRange:
+        return QStringLiteral("A figure is out of range under these terms.");
+    default:
+        return StatusWords(s, "maturity date");
+    }
+}
+
 QString ModeName(int mode) {
     static const char* const names[] = {"Municipal",    "Corporate",   "Agency",
                                         "Treasury",     "T-Bills/BA",  "Note 30/360",

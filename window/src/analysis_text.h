@@ -26,6 +26,8 @@ QString ShownDate(PackedDate d);
 QString StatusWords(Status s, const QString& redemption);
 // The same, short, for one row of the call schedule.
 QString RowStatusWords(Status s);
+// Why the Security Terms give no figure; which odd period was entered, if any.
+QString TermsStatusWords(Status s, bool oddFirst, bool oddLast);
 
 // The name of a calculation mode, as fMode lists it.
 QString ModeName(int mode);

@@ -77,6 +77,7 @@ void TAnalysis::Refresh() {
     deMinimis_.box->setVisible(shown.deMinimis);
     bill_.box->setVisible(shown.bill);
     note_.box->setVisible(shown.note);
+    terms_.box->setVisible(shown.terms);
     ticket_.copy->setEnabled(shown.ticket && !ticketText_.isEmpty());
     FillSettlement();
 }

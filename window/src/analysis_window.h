@@ -2,6 +2,7 @@
 
 #include "orvane/analysis.hpp"
 #include "orvane/schedule.hpp"
+#include "orvane/security.hpp"
 #include "orvane/settlement.hpp"
 
 #include <QWidget>
@@ -87,10 +88,18 @@ private:
         QLabel *rule, *closings, *note;
         QPushButton* use;
     };
+    // The coupon bond on other terms: frequency, basis and odd periods (analysis_terms.cpp).
+    struct TermsSection {
+        QGroupBox* box;
+        QComboBox *frequency, *basis;
+        QLineEdit *dated, *firstCoupon, *lastCoupon;
+        TFigure *price, *accrued, *yield;
+        QLabel *formula, *agreement, *note;
+    };
     // Which sections the security on the main window gets.
     struct Shown {
         bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
-             bill = false, note = false;
+             bill = false, note = false, terms = false;
     };
     // Every date of the call schedule, the maturity last, from one given figure.
     struct WorstRows {
@@ -113,6 +122,7 @@ private:
     void CallSelectionChanged();
     void FaceEditingFinished();
     void CopyTicketClick();
+    void TermsDateFinished(QLineEdit* entry, DateRec& date, const QString& what);
 
     // The window's make-up (analysis_design.cpp).
     void BuildCallSection();
@@ -122,6 +132,7 @@ private:
     void BuildDeMinimisSection();
     void BuildBillSection();
     void BuildNoteSection();
+    void BuildTermsSection();
 
     // The Settlement section, for any security (analysis_settlement.cpp).
     void BuildSettlementSection();
@@ -141,6 +152,7 @@ private:
     Shown FillBill(const CalcState& st);
     Shown FillNote(const CalcState& st, int mode);
     void FillTicket(const TicketFigures& t);
+    void FillTerms(const CalcState& st, const BondTerms& b);
     void Needs(const QString& line);
 
     TOrvMain& owner_;
@@ -162,6 +174,8 @@ private:
     civil::CivilDate trade_{};  // the trade date typed here; {0, 0, 0}: today
     civil::CivilDate settle_{}; // the section's settlement date, when `settled_`
     bool settled_ = false;
+    TermsSection terms_{};
+    DateRec dated_{}, firstCoupon_{}, lastCoupon_{}; // (0, 0, 0): not entered
 };
 
 } // namespace orvane
