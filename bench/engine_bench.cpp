@@ -134,9 +134,58 @@ void Power4(benchmark::State& state) {
     Timed(state, "Power", four(), 1e-12, [&] { return Outcome{ORV_OK, four()}; });
 }
 
+// The coupon-security entries on the spreadsheets' published examples: a
+// regular semiannual bond (PRICE), an odd first period (ODDFPRICE), the
+// yield searched back from the odd first period's price (ODDFYIELD), and a
+// monthly bond of 30 years for the longest schedules.
+struct SecurityCase {
+    const char* name;
+    OrvSecurity s;
+    bool yieldWanted;
+    double given, want, unit;
+};
+const SecurityCase kSecurityCases[] = {
+    {"engine C OrvSecurityPrice regular",
+     {20080215, 20171115, 0, 0, 0, 2, ORV_BASIS_30_360_US, 5.75, 100},
+     false,
+     6.5,
+     94.6343616213221,
+     1e-9},
+    {"engine C OrvSecurityPrice odd first",
+     {20081111, 20210301, 20081015, 20090301, 0, 2, ORV_BASIS_ACT_ACT, 7.85, 100},
+     false,
+     6.25,
+     113.597717474079,
+     1e-9},
+    {"engine C OrvSecurityYield odd first",
+     {20081111, 20210301, 20081015, 20090301, 0, 2, ORV_BASIS_30_360_US, 5.75, 100},
+     true,
+     84.5,
+     7.72455415972989,
+     1e-8},
+    {"engine C OrvSecurityYield monthly 30y",
+     {20240210, 20540131, 0, 0, 0, 12, ORV_BASIS_ACT_ACT, 5.25, 100},
+     true,
+     100,
+     5.25,
+     0.2},
+};
+
+void Security(benchmark::State& state, const SecurityCase& c) {
+    OrvContext ctx;
+    Timed(state, c.name, c.want, c.unit, [&] {
+        double out = 0, accrued = 0;
+        const int st = c.yieldWanted ? ::OrvSecurityYield(&ctx, &c.s, c.given, &out)
+                                     : ::OrvSecurityPrice(&ctx, &c.s, c.given, &out, &accrued);
+        return Outcome{st, out};
+    });
+}
+
 } // namespace
 
 void RegisterEngineBenchmarks() {
+    for (const SecurityCase& c : kSecurityCases)
+        benchmark::RegisterBenchmark(c.name, Security, c);
     for (const BondClassCase& c : kBondClasses)
         benchmark::RegisterBenchmark((names::kPricePrefix + std::string(1, c.letter)).c_str(),
                                      CPrice, c);
