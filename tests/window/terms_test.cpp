@@ -115,10 +115,21 @@ TEST_F(TermsTest, SaysWhereTheMainWindowDiffers) {
          "per 1,000 of face."},
         // a month-end bond settled in February: the February rule parts the two
         {0, "2/10/09", "8/31/19", "30/360 US", "103.638540",
-         "The main window's own calculation gives price 103.634106 before its rounding. The "
-         "main window's 30/360 has no February rule and keeps the maturity's day on its coupon "
-         "dates; 30/360 US here counts February's last day as the 30th and keeps month ends: "
-         "for this bond the two part."},
+         "The main window's own calculation gives price 103.634106 before its rounding. For "
+         "this bond the main window's 30/360 has no February rule, where 30/360 US counts "
+         "February's last day as the 30th."},
+        // a maturity on 28 February: the main window's coupons fall on 28 August
+        {2, "3/1/96", "2/28/05", "30/360 US", "103.207893",
+         "The main window's own calculation gives price 103.226807 before its rounding. For "
+         "this bond the main window's 30/360 has no February rule, where 30/360 US counts "
+         "February's last day as the 30th and the main window keeps the maturity's day, the "
+         "28th, on its coupon dates, where these terms keep month ends."},
+        // a maturity on 30 April: Treasury's coupons fall on 30 October
+        {3, "3/1/96", "4/30/05", "Actual/Actual", "103.255266",
+         "The main window's own calculation gives price 103.255086 before its rounding. For "
+         "this bond Treasury mode counts the periods after the next coupon in 30/360 days over "
+         "180, no whole number before a month-end maturity and the main window keeps the "
+         "maturity's day, the 30th, on its coupon dates, where these terms keep month ends."},
         {1, "2/10/09", "8/31/19", "Actual/360", "",
          "Not the main window's terms: Actual/360 days where the main window counts 30/360, so "
          "its figures are not these."},

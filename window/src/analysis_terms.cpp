@@ -100,15 +100,31 @@ QStringList OtherTerms(const Security& s, char bondClass) {
     return other;
 }
 
-// Why the main window's figure is not this one though the terms are its own.
-QString ConventionNote(char bondClass) {
-    if (bondClass == 'G')
-        return "Treasury mode counts actual days as these terms do, but steps its coupon dates "
-               "without keeping month ends and counts whole periods in 30/360 days: for this "
-               "bond the two part.";
-    return "The main window's 30/360 has no February rule and keeps the maturity's day on its "
-           "coupon dates; 30/360 US here counts February's last day as the 30th and keeps month "
-           "ends: for this bond the two part.";
+// Why the main window's figure is not this one though the terms are its own:
+// which of its conventions part from these formulas for the bond shown.
+QString ConventionNote(char bondClass, const SecurityLayout& l, civil::CivilDate settle,
+                       civil::CivilDate maturity) {
+    const auto februaryEnd = [](civil::CivilDate d) {
+        return d.month == 2 && civil::IsLastDayOfMonth(d);
+    };
+    QStringList parts;
+    if (bondClass != 'G' &&
+        (februaryEnd(l.PrevCoupon) || februaryEnd(settle) || februaryEnd(l.NextCoupon)))
+        parts << "the main window's 30/360 has no February rule, where 30/360 US counts "
+                 "February's last day as the 30th";
+    if (bondClass == 'G' && civil::IsLastDayOfMonth(maturity))
+        parts << "Treasury mode counts the periods after the next coupon in 30/360 days over "
+                 "180, no whole number before a month-end maturity";
+    // Its coupon dates keep the maturity's day (30 October for 30 April): under
+    // 30/360 that counts only in February, under actual days always.
+    const bool keepsDay = civil::IsLastDayOfMonth(maturity) && maturity.day < 31;
+    if (keepsDay && (bondClass == 'G' || maturity.month == 2))
+        parts << QString("the main window keeps the maturity's day, the %1th, on its coupon "
+                         "dates, where these terms keep month ends")
+                     .arg(maturity.day);
+    if (parts.isEmpty())
+        return "Its coupon schedule and day counts part from these formulas for this bond.";
+    return "For this bond " + Listed(parts) + ".";
 }
 
 // How the main window then shows its figure.
@@ -276,10 +292,12 @@ void TAnalysis::FillTerms(const CalcState& st, const BondTerms& b) {
     const bool agrees = std::abs(w.Unrounded - mine) <= (byPrice ? 1e-9 : 1e-8);
     const QString theirs =
         byPrice ? "price " + FigureText(w.Unrounded, 6) : "yield " + PercentText(w.Unrounded, 6);
-    s.agreement->setText(agrees ? "Agrees with the main window's own calculation (" + theirs +
-                                      " before its rounding). " + RoundingNote(st.BondClass)
-                                : "The main window's own calculation gives " + theirs +
-                                      " before its rounding. " + ConventionNote(st.BondClass));
+    s.agreement->setText(
+        agrees ? "Agrees with the main window's own calculation (" + theirs +
+                     " before its rounding). " + RoundingNote(st.BondClass)
+               : "The main window's own calculation gives " + theirs + " before its rounding. " +
+                     ConventionNote(st.BondClass, layout, civil::FromNumber(sec.Settlement),
+                                    civil::FromNumber(sec.Maturity)));
 }
 
 } // namespace orvane
