@@ -92,14 +92,14 @@ TEST_F(AnalysisAccessTest, NoShownTextIsKeptFromAReader) {
          }},
         {"bill",
          [this] {
-             ChooseMode(4);
+             ChooseMode(CalcMode::Bills);
              Into("fSettDate", "3/1/96{Tab}");
              Into("fMatDate", "5/30/96{Tab}");
              Into("fPrice", "98.75^Y");
          }},
         {"note",
          [this] {
-             ChooseMode(5);
+             ChooseMode(CalcMode::Note30360);
              EnterWorkedNote();
          }},
         {"nothing entered", [] {}},

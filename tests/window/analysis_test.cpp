@@ -148,7 +148,7 @@ TEST_F(AnalysisTest, FollowsTheMainWindowLive) {
                                               "market discount is taxed as ordinary income.");
 
     // Another mode of the family: the class and its decimals; no de minimis.
-    ChooseMode(2);
+    ChooseMode(CalcMode::Agency);
     EXPECT_EQ(Shown("AnalysisTicketPrice"), "97.500000");
     EXPECT_EQ(Shown("AnalysisWorkingsNote"),
               "Agency: prices rounded to 6 decimals, yields rounded to 6.");
@@ -175,33 +175,37 @@ TEST_F(AnalysisTest, FollowsTheMainWindowLive) {
 TEST_F(AnalysisTest, MissingInputsAreNamed) {
     const QString needs = "Still needed on the main window: ";
     struct Case {
-        int mode;
+        CalcMode mode;
         std::vector<std::pair<const char*, const char*>> input;
         QString line;
     } cases[] = {
-        {0, {{"fCoupon", "8{Tab}"}, {"fPrice", "99{Tab}"}}, needs + "the maturity date."},
-        {0,
+        {CalcMode::Municipal,
+         {{"fCoupon", "8{Tab}"}, {"fPrice", "99{Tab}"}},
+         needs + "the maturity date."},
+        {CalcMode::Municipal,
          {{"fCoupon", "8{Tab}"}, {"fCallDate", "7/15/01{Tab}"}, {"fCallPx", "102{Tab}"}},
          needs + "the maturity date and a yield or a price."},
-        {0,
+        {CalcMode::Municipal,
          {{"fSettDate", "3/1/96{Tab}"},
           {"fCoupon", "8{Tab}"},
           {"fMatDate", "3/1/96{Tab}"},
           {"fPrice", "99{Tab}"}},
          "The settlement date must come before the maturity date."},
-        {4, {}, needs + "the maturity date and a price, a yield or a discount rate."},
-        {4, {{"fMatDate", "5/30/96{Tab}"}}, needs + "a price, a yield or a discount rate."},
-        {5,
+        {CalcMode::Bills, {}, needs + "the maturity date and a price, a yield or a discount rate."},
+        {CalcMode::Bills,
+         {{"fMatDate", "5/30/96{Tab}"}},
+         needs + "a price, a yield or a discount rate."},
+        {CalcMode::Note30360,
          {{"fCoupon", "6{Tab}"}},
          needs + "the maturity date, the issue date and a yield or a price."},
-        {7,
+        {CalcMode::NoteAct365,
          {{"fCoupon", "6{Tab}"}, {"fCallDate", "1/15/96{Tab}"}, {"fMatDate", "7/15/96{Tab}"}},
          needs + "a yield or a price."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         for (const auto& in : c.input)
             Into(in.first, in.second);
@@ -343,7 +347,7 @@ TEST_F(AnalysisTest, BillFigures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        ChooseMode(4);
+        ChooseMode(CalcMode::Bills);
         Into("fSettDate", "3/1/96{Tab}");
         Into("fMatDate", "5/30/96{Tab}");
         for (const auto& in : c.input)
@@ -366,7 +370,7 @@ TEST_F(AnalysisTest, BillFigures) {
 // Notes: the three day counts with their basis, and the money for the face.
 TEST_F(AnalysisTest, NoteFigures) {
     Start();
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EnterWorkedNote();
     PressF2();
     ExpectFigures({
@@ -384,7 +388,7 @@ TEST_F(AnalysisTest, NoteFigures) {
         {"AnalysisTotal", "1,009,326.67"},
     });
     // Another day count on the same note, live.
-    ChooseMode(7);
+    ChooseMode(CalcMode::NoteAct365);
     Into("fYield", "5.5^P");
     ExpectFigures({{"AnalysisNoteBasis", "Actual/365, 365-day year"},
                    {"AnalysisNoteSettleToMaturity", "136 days"},

@@ -14,7 +14,7 @@ using Shown = std::pair<const char*, QString>;     // a field's text afterwards
 
 struct Scenario {
     const char* name;
-    int mode; // item of fMode
+    CalcMode mode;
     std::vector<Input> input;
     std::vector<Shown> shown;
     std::vector<const char*> yellow; // the result fields in the result colour
@@ -25,7 +25,7 @@ protected:
     void Run(const Scenario& s) {
         SCOPED_TRACE(s.name);
         Start();
-        if (s.mode != 0)
+        if (s.mode != CalcMode::Municipal)
             ChooseMode(s.mode);
         for (const Input& in : s.input)
             Into(in.first, in.second);
@@ -63,7 +63,7 @@ std::vector<Input> With(std::vector<Input> base, std::initializer_list<Input> mo
 TEST_F(CalcTest, CouponBonds) {
     const Scenario cases[] = {
         {"the road of a typical request",
-         0,
+         CalcMode::Municipal,
          With(Bond, {{"fYield", "7.5^P"}}),
          {{"fPrice", Pct("103.309")},
           {"fYield", Pct("7.500")},
@@ -74,31 +74,31 @@ TEST_F(CalcTest, CouponBonds) {
           {"fPxToCall", ""}},
          {"fPrice"}},
         {"the Calc button beside the price",
-         0,
+         CalcMode::Municipal,
          With(Bond, {{"fYield", "7.5"}, {"fCalcPxBtn", ""}}),
          {{"fPrice", Pct("103.309")}, {"fDurationDisplay", Padded("6.815")}},
          {"fPrice"}},
         {"yield from price",
-         1,
+         CalcMode::Corporate,
          With(Bond, {{"fPrice", "103.309^Y"}}),
          {{"fYield", Pct("7.500")},
           {"FCurrentYieldDisplay", Pct("7.743")},
           {"fAccruedIntDisplay", "$" + Padded("10.22")}},
          {"fYield"}},
         {"Agency: the class M price before truncation, 6 decimals",
-         2,
+         CalcMode::Agency,
          With(Bond, {{"fYield", "7.5^P"}}),
          {{"fPrice", Pct("103.309053")},
           {"fYield", Pct("7.500000")},
           {"fAccruedIntDisplay", "$" + Padded("10.22")}},
          {"fPrice"}},
         {"Treasury: actual days",
-         3,
+         CalcMode::Treasury,
          With(Bond, {{"fYield", "7.5^P"}}),
          {{"fPrice", Pct("103.309501")}, {"fAccruedIntDisplay", "$" + Padded("10.11")}},
          {"fPrice"}},
         {"one period or less",
-         0,
+         CalcMode::Municipal,
          {{"fSettDate", "3/1/96{Tab}"},
           {"fCoupon", "8{Tab}"},
           {"fMatDate", "7/15/96{Tab}"},
@@ -106,7 +106,7 @@ TEST_F(CalcTest, CouponBonds) {
          {{"fPrice", Pct("100.153")}},
          {"fPrice"}},
         {"a price with call data fills both sides",
-         0,
+         CalcMode::Municipal,
          With(BondWithCall, {{"fYield", "7.5^P"}}),
          {{"fPrice", Pct("103.309")},
           {"fYldToCall", Pct("7.500")},
@@ -115,7 +115,7 @@ TEST_F(CalcTest, CouponBonds) {
           {"fDurationDisplay", Padded("6.815")}},
          {"fPrice"}},
         {"a yield with call data fills both sides",
-         0,
+         CalcMode::Municipal,
          With(BondWithCall, {{"fPrice", "103.309^Y"}}),
          {{"fYield", Pct("7.500")},
           {"fPxToCall", Pct("103.309")},
@@ -123,7 +123,7 @@ TEST_F(CalcTest, CouponBonds) {
           {"fDurationDisplay", Padded("6.815")}},
          {"fYield"}},
         {"price to call, then the yield to maturity at that price",
-         0,
+         CalcMode::Municipal,
          With(BondWithCall, {{"fYldToCall", "7.5^I"}}),
          {{"fPxToCall", Pct("103.510")},
           {"fPrice", Pct("103.510")},
@@ -132,7 +132,7 @@ TEST_F(CalcTest, CouponBonds) {
           {"fDurationDisplay", Padded("4.482")}},
          {"fPxToCall"}},
         {"yield to call from a price to call",
-         0,
+         CalcMode::Municipal,
          With(BondWithCall, {{"fPxToCall", "103.309"}, {"fCalcYldToCallBtn", ""}}),
          {{"fYldToCall", Pct("7.545")},
           {"fPrice", Pct("103.309")},
@@ -140,7 +140,7 @@ TEST_F(CalcTest, CouponBonds) {
           {"fDurationDisplay", Padded("4.481")}},
          {"fYldToCall"}},
         {"price to call without a maturity fills only its side",
-         0,
+         CalcMode::Municipal,
          With(CallOnly, {{"fYldToCall", "7.5"}, {"fCalcPxToCallBtn", ""}}),
          {{"fPxToCall", Pct("103.510")},
           {"fPrice", ""},
@@ -160,32 +160,32 @@ TEST_F(CalcTest, BillsAndBankersAcceptances) {
         {"fYldToCall", Pct("5.000")}, {"fYield", Pct("5.063291")}, {"fPrice", Pct("98.7500000")}};
     const Scenario cases[] = {
         {"price from the discount rate",
-         4,
+         CalcMode::Bills,
          With(Bill, {{"fYldToCall", "5^P"}}),
          {all, all + 3},
          {"fPrice"}},
         {"yield from the price",
-         4,
+         CalcMode::Bills,
          With(Bill, {{"fPrice", "98.75^Y"}}),
          {all, all + 3},
          {"fYield"}},
         {"discount rate from the price",
-         4,
+         CalcMode::Bills,
          With(Bill, {{"fPrice", "98.75^D"}}),
          {all, all + 3},
          {"fYldToCall"}},
         {"the Calc button beside the discount rate",
-         4,
+         CalcMode::Bills,
          With(Bill, {{"fPrice", "98.75"}, {"fCalcYldToCallBtn", ""}}),
          {all, all + 3},
          {"fYldToCall"}},
         {"price from the yield",
-         4,
+         CalcMode::Bills,
          With(Bill, {{"fYield", "5.063291^P"}}),
          {all, all + 3},
          {"fPrice"}},
         {"a year to maturity",
-         4,
+         CalcMode::Bills,
          {{"fSettDate", "3/1/96{Tab}"}, {"fMatDate", "3/1/97{Tab}"}, {"fYldToCall", "5^P"}},
          {{"fPrice", Pct("94.9305556")}, {"fYield", Pct("5.267008")}},
          {"fPrice"}},
@@ -202,32 +202,32 @@ TEST_F(CalcTest, InterestAtMaturityNotes) {
                                      {"fCallDate", "1/15/96{Tab}"}};
     const Scenario cases[] = {
         {"30/360 price",
-         5,
+         CalcMode::Note30360,
          With(Note, {{"fYield", "5.5^P"}}),
          {{"fPrice", Pct("100.166")}, {"fAccruedIntDisplay", "$" + Padded("7.67")}},
          {"fPrice"}},
         {"30/360 yield back from the truncated price",
-         5,
+         CalcMode::Note30360,
          With(Note, {{"fPrice", "100.166^Y"}}),
          {{"fYield", Pct("5.503")}},
          {"fYield"}},
         {"Act/360 price",
-         6,
+         CalcMode::NoteAct360,
          With(Note, {{"fYield", "5.5^P"}}),
          {{"fPrice", Pct("100.169")}},
          {"fPrice"}},
         {"Act/360 yield",
-         6,
+         CalcMode::NoteAct360,
          With(Note, {{"fPrice", "100.169^Y"}}),
          {{"fYield", Pct("5.501")}},
          {"fYield"}},
         {"Act/365 price",
-         7,
+         CalcMode::NoteAct365,
          With(Note, {{"fYield", "5.5^P"}}),
          {{"fPrice", Pct("100.167")}, {"fAccruedIntDisplay", "$" + Padded("7.56")}},
          {"fPrice"}},
         {"Act/365 yield by the Calc button",
-         7,
+         CalcMode::NoteAct365,
          With(Note, {{"fPrice", "100.167"}, {"fCalcYldBtn", ""}}),
          {{"fYield", Pct("5.501")}},
          {"fYield"}},
@@ -257,41 +257,45 @@ TEST_F(CalcTest, MissingInputsAreNamed) {
     const char* toCallYield =
         "   Coupon, Call Date && Price to Call needed to calculate Yield to Call";
     struct Case {
-        int mode;
+        CalcMode mode;
         std::vector<Input> input; // the last one asks for the calculation
         const char* message;
     } cases[] = {
-        {0, {{"fCoupon", "^P"}}, bondPrice},
-        {0, {{"fCoupon", "^Y"}}, bondYield},
-        {0, {{"fCoupon", "^I"}}, toCallPrice},
-        {0, {{"fCoupon", "^E"}}, toCallYield},
-        {1, With(Bond, {{"fCalcPxBtn", ""}}), bondPrice},
-        {2, With(Bond, {{"fCalcYldBtn", ""}}), bondYield},
+        {CalcMode::Municipal, {{"fCoupon", "^P"}}, bondPrice},
+        {CalcMode::Municipal, {{"fCoupon", "^Y"}}, bondYield},
+        {CalcMode::Municipal, {{"fCoupon", "^I"}}, toCallPrice},
+        {CalcMode::Municipal, {{"fCoupon", "^E"}}, toCallYield},
+        {CalcMode::Corporate, With(Bond, {{"fCalcPxBtn", ""}}), bondPrice},
+        {CalcMode::Agency, With(Bond, {{"fCalcYldBtn", ""}}), bondYield},
         // the call price is required although the message does not name it
-        {0,
+        {CalcMode::Municipal,
          {{"fCoupon", "8{Tab}"},
           {"fCallDate", "7/15/01{Tab}"},
           {"fYldToCall", "7.5"},
           {"fCalcPxToCallBtn", ""}},
          toCallPrice},
-        {3, {{"fCoupon", "8{Tab}"}, {"fCalcYldToCallBtn", ""}}, toCallYield},
-        {4, {{"fMatDate", "^Y"}}, "Maturity && Price or Discount Rate needed to calculate Yield"},
-        {4,
+        {CalcMode::Treasury, {{"fCoupon", "8{Tab}"}, {"fCalcYldToCallBtn", ""}}, toCallYield},
+        {CalcMode::Bills,
+         {{"fMatDate", "^Y"}},
+         "Maturity && Price or Discount Rate needed to calculate Yield"},
+        {CalcMode::Bills,
          {{"fPrice", "98.75"}, {"fCalcPxBtn", ""}},
          "Maturity && Yield or Discount Rate needed to calculate Price"},
-        {4,
+        {CalcMode::Bills,
          {{"fMatDate", "5/30/96^D"}},
          "Maturity && Price or Yield needed to calculate Discount Rate"},
-        {5, {{"fCoupon", "^Y"}}, "Rate, Maturity, Price & Issue Date needed to calculate Yield"},
+        {CalcMode::Note30360,
+         {{"fCoupon", "^Y"}},
+         "Rate, Maturity, Price & Issue Date needed to calculate Yield"},
         // a note price without its rate
-        {6,
+        {CalcMode::NoteAct360,
          {{"fMatDate", "7/15/96{Tab}"}, {"fCallDate", "1/15/96{Tab}"}, {"fYield", "5.5^P"}},
          "Rate, Maturity, Yield & Issue Date needed to calculate Price"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         for (std::size_t i = 0; i + 1 < c.input.size(); ++i)
             Into(c.input[i].first, c.input[i].second);
@@ -307,14 +311,16 @@ TEST_F(CalcTest, MissingInputsAreNamed) {
 // Keys that ask for nothing in a mode commit the field and calculate nothing.
 TEST_F(CalcTest, KeysWithoutACalculationInTheMode) {
     struct Case {
-        int mode;
+        CalcMode mode;
         const char* keys;
-    } cases[] = {{0, "^D"}, {0, "{Enter}"}, {4, "^E"}, {4, "^I"},
-                 {5, "^E"}, {5, "^I"},      {7, "^D"}, {0, "^Q"}};
+    } cases[] = {{CalcMode::Municipal, "^D"},  {CalcMode::Municipal, "{Enter}"},
+                 {CalcMode::Bills, "^E"},      {CalcMode::Bills, "^I"},
+                 {CalcMode::Note30360, "^E"},  {CalcMode::Note30360, "^I"},
+                 {CalcMode::NoteAct365, "^D"}, {CalcMode::Municipal, "^Q"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         for (const Input& in :
              {Input{"fSettDate", "3/1/96{Tab}"}, Input{"fMatDate", "7/15/05{Tab}"},
@@ -322,7 +328,7 @@ TEST_F(CalcTest, KeysWithoutACalculationInTheMode) {
             Into(in.first, in.second);
         Keys(c.keys); // no box may appear
         if (QString(c.keys) != "^Q") {
-            EXPECT_EQ(Text("fPrice"), Pct(c.mode == 4 ? "101.0000000" : "101.000"));
+            EXPECT_EQ(Text("fPrice"), Pct(c.mode == CalcMode::Bills ? "101.0000000" : "101.000"));
             EXPECT_TRUE(St().FreshEntry);
         }
         for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
@@ -374,19 +380,19 @@ protected:
 // words and the window stays exactly as it was.
 TEST_F(EngineRefusalTest, WarningAndNothingChanged) {
     struct Case {
-        int mode;
+        CalcMode mode;
         std::vector<Input> input; // the last field is committed with Enter...
         const char* command;      // ...and then asked for the calculation
         const char* warning;
     } cases[] = {
-        {0,
+        {CalcMode::Municipal,
          {{"fSettDate", "7/15/05{Tab}"},
           {"fCoupon", "8{Tab}"},
           {"fMatDate", "7/15/05{Tab}"},
           {"fYield", "7.5{Enter}"}},
          "^P",
          "The settlement date must come before the maturity date."},
-        {0,
+        {CalcMode::Municipal,
          {{"fSettDate", "3/1/96{Tab}"},
           {"fCoupon", "8{Tab}"},
           {"fCallDate", "3/1/96{Tab}"},
@@ -394,22 +400,23 @@ TEST_F(EngineRefusalTest, WarningAndNothingChanged) {
           {"fYldToCall", "7.5{Enter}"}},
          "^I",
          "The settlement date must come before the call date."},
-        {0, With(Bond, {{"fPrice", "0{Enter}"}}), "^Y", "The price must be greater than zero."},
-        {2, With(Bond, {{"fYield", "1000000{Enter}"}}), "^P",
+        {CalcMode::Municipal, With(Bond, {{"fPrice", "0{Enter}"}}), "^Y",
+         "The price must be greater than zero."},
+        {CalcMode::Agency, With(Bond, {{"fYield", "1000000{Enter}"}}), "^P",
          "The price comes out as zero or less. Please check the yield."},
-        {0, With(Bond, {{"fPrice", "1000000{Enter}"}}), "^Y",
+        {CalcMode::Municipal, With(Bond, {{"fPrice", "1000000{Enter}"}}), "^Y",
          "No yield can be found for this price."},
-        {4,
+        {CalcMode::Bills,
          {{"fSettDate", "3/1/96{Tab}"},
           {"fMatDate", "5/30/96{Tab}"},
           {"fYldToCall", "999999999999999{Enter}"}},
          "^P",
          "The result is out of range. Please check the entries."},
-        {4,
+        {CalcMode::Bills,
          {{"fSettDate", "5/30/96{Tab}"}, {"fMatDate", "5/30/96{Tab}"}, {"fYield", "5{Enter}"}},
          "^P",
          "The settlement date must come before the maturity date."},
-        {5,
+        {CalcMode::Note30360,
          {{"fSettDate", "7/15/96{Tab}"},
           {"fCoupon", "6{Tab}"},
           {"fMatDate", "7/15/96{Tab}"},
@@ -421,7 +428,7 @@ TEST_F(EngineRefusalTest, WarningAndNothingChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         for (const Input& in : c.input)
             Into(in.first, in.second);
@@ -500,7 +507,7 @@ TEST_F(CalcTest, ResultsBelowZeroAreRefused) {
     EXPECT_EQ(Text("fYield"), "");
     EXPECT_FALSE(St().YieldSet);
 
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     Into("fMatDate", "5/30/96{Tab}");
     Into("fSettDate", "3/1/96{Tab}");
     ExpectWarning(below);

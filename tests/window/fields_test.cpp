@@ -33,7 +33,7 @@ protected:
 // `before` (committed) when the keys were typed.
 TEST_F(FieldTest, NumericCommits) {
     struct Case {
-        int mode;
+        CalcMode mode;
         const char* field;
         const char* before;
         const char* keys;
@@ -42,32 +42,36 @@ TEST_F(FieldTest, NumericCommits) {
         const char* warning;
     } cases[] = {
         // the display form: NumberText with the field's decimals and "%"
-        {0, "fCoupon", nullptr, "7.5", Pct("7.500"), true, nullptr},
-        {0, "fCoupon", nullptr, "0", Pct("0.000"), true, nullptr},
-        {0, "fCoupon", nullptr, "99.999", Pct("99.999"), true, nullptr},
-        {2, "fYield", nullptr, "6.125", Pct("6.125000"), true, nullptr},
-        {3, "fPrice", nullptr, "99.5", Pct("99.500000"), true, nullptr},
-        {4, "fPrice", nullptr, "99.5", Pct("99.5000000"), true, nullptr},
-        {4, "fYldToCall", nullptr, "5", Pct("5.0000000"), true, nullptr},
-        {0, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr},
-        {2, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr}, // always 3 decimals
-        {0, "fPxToCall", nullptr, ".", Pct("0.000"), true, nullptr},
-        {0, "fPrice", nullptr, "1234567890123456", "123456789012345%", true, nullptr},
+        {CalcMode::Municipal, "fCoupon", nullptr, "7.5", Pct("7.500"), true, nullptr},
+        {CalcMode::Municipal, "fCoupon", nullptr, "0", Pct("0.000"), true, nullptr},
+        {CalcMode::Municipal, "fCoupon", nullptr, "99.999", Pct("99.999"), true, nullptr},
+        {CalcMode::Agency, "fYield", nullptr, "6.125", Pct("6.125000"), true, nullptr},
+        {CalcMode::Treasury, "fPrice", nullptr, "99.5", Pct("99.500000"), true, nullptr},
+        {CalcMode::Bills, "fPrice", nullptr, "99.5", Pct("99.5000000"), true, nullptr},
+        {CalcMode::Bills, "fYldToCall", nullptr, "5", Pct("5.0000000"), true, nullptr},
+        {CalcMode::Municipal, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr},
+        {CalcMode::Agency, "fCallPx", nullptr, "102", Pct("102.000"), true,
+         nullptr}, // always 3 decimals
+        {CalcMode::Municipal, "fPxToCall", nullptr, ".", Pct("0.000"), true, nullptr},
+        {CalcMode::Municipal, "fPrice", nullptr, "1234567890123456", "123456789012345%", true,
+         nullptr},
         // the filter drops letters and '-', so only what is left is read
-        {0, "fYield", nullptr, "7a.-5", Pct("7.500"), true, nullptr},
+        {CalcMode::Municipal, "fYield", nullptr, "7a.-5", Pct("7.500"), true, nullptr},
         // refused: the text and value before the entry come back
-        {0, "fCoupon", nullptr, "100", "", false, "Invalid Coupon Entry"},
-        {0, "fCoupon", "8", "100", Pct("8.000"), false, "Invalid Coupon Entry"},
-        {0, "fPrice", "101", "1.2.3", Pct("101.000"), false, "Invalid Price Entry"},
-        {0, "fYield", nullptr, "1..2", "", false, "Invalid Yield Entry"},
-        {0, "fCallPx", nullptr, "1..2", "", false, "Invalid Call Price Entry"},
-        {4, "fYldToCall", nullptr, "1..2", "", false, "Invalid Yield to Call Entry"},
-        {0, "fPxToCall", "99", "9..9", Pct("99.000"), false, "Invalid Price to Call Entry"},
+        {CalcMode::Municipal, "fCoupon", nullptr, "100", "", false, "Invalid Coupon Entry"},
+        {CalcMode::Municipal, "fCoupon", "8", "100", Pct("8.000"), false, "Invalid Coupon Entry"},
+        {CalcMode::Municipal, "fPrice", "101", "1.2.3", Pct("101.000"), false,
+         "Invalid Price Entry"},
+        {CalcMode::Municipal, "fYield", nullptr, "1..2", "", false, "Invalid Yield Entry"},
+        {CalcMode::Municipal, "fCallPx", nullptr, "1..2", "", false, "Invalid Call Price Entry"},
+        {CalcMode::Bills, "fYldToCall", nullptr, "1..2", "", false, "Invalid Yield to Call Entry"},
+        {CalcMode::Municipal, "fPxToCall", "99", "9..9", Pct("99.000"), false,
+         "Invalid Price to Call Entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         TypeOver(c.field, c.before, c.keys, c.warning, c.shown);
         const CalcState& s = St();
@@ -207,7 +211,7 @@ TEST_F(FieldTest, FilteredKeysAndBackspace) {
 // computed with becomes the shown figure once its field is committed.
 TEST_F(FieldTest, PassingThroughAResultKeepsTheShownValue) {
     Start();
-    ChooseMode(2); // Agency: 6 decimals
+    ChooseMode(CalcMode::Agency); // Agency: 6 decimals
     for (const char* f : {"fSettDate", "fCoupon", "fMatDate", "fCallDate", "fCallPx", "fYield"})
         Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
                 : f == QString("fCoupon")   ? "8{Tab}"

@@ -170,7 +170,8 @@ void WindowTest::AltKey(char letter) {
     QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
 }
 
-void WindowTest::ChooseMode(int index) {
+void WindowTest::ChooseMode(CalcMode chosen) {
+    const int index = static_cast<int>(chosen);
     auto* mode = window_->findChild<QComboBox*>("fMode");
     ASSERT_TRUE(mode);
     QTest::mouseClick(mode, Qt::LeftButton, Qt::NoModifier, mode->rect().center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
 
 #include <QColor>
@@ -123,7 +124,7 @@ protected:
     // priced at 5.5 with Ctrl+P, in the note mode in force.
     void EnterWorkedNote();
     // The mode as a user picks it from the drop-down list.
-    void ChooseMode(int index);
+    void ChooseMode(CalcMode mode);
 
     void ExpectWarning(const QString& text) { boxes.Expect(BoxRecorder::WarningBox, text); }
     void ExpectPlain(const QString& text) { boxes.Expect(BoxRecorder::PlainBox, text); }

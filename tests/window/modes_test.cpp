@@ -33,10 +33,10 @@ protected:
 TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     Start();
     EnterBond();
-    ChooseMode(1);
+    ChooseMode(CalcMode::Corporate);
     EXPECT_EQ(St().BondClass, 'M');
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
-    ChooseMode(2);
+    ChooseMode(CalcMode::Agency);
     EXPECT_EQ(St().BondClass, 'A');
     EXPECT_EQ(St().Decimals, 6);
     // The four result fields are written again with 6 decimals, in normal colours.
@@ -48,9 +48,9 @@ TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     EXPECT_EQ(Text("fCallPx"), Pct("102.000"));
     EXPECT_EQ(TextColor("fPrice"), Lime);
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
-    EXPECT_EQ(St().LastMode, 2);
+    EXPECT_EQ(St().LastMode, static_cast<int>(CalcMode::Agency));
     // and back to 3
-    ChooseMode(0);
+    ChooseMode(CalcMode::Municipal);
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     EXPECT_TRUE(St().PriceSet && St().YieldSet && St().CouponSet);
 }
@@ -61,7 +61,7 @@ TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
     Into("fCoupon", "8{Tab}");
     Into("fMatDate", "7/15/05{Tab}");
     Into("fCallDate", "6/1/01{Tab}"); // committed last: the holder shows its accrual date
-    ChooseMode(3);
+    ChooseMode(CalcMode::Treasury);
     EXPECT_EQ(St().BondClass, 'G');
     EXPECT_EQ(Text("fIADate"), DateText("12/01/95"));
     EXPECT_EQ(St().AccrualDate, (DateRec{95, 12, 1}));
@@ -72,7 +72,7 @@ TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
     clock.today = QDate(2020, 7, 1);
     Start();
     EnterBond();
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     EXPECT_FALSE(AnyFlag());
     for (const char* f : {"fMatDate", "fYield", "fPrice", "fYldToCall"})
         EXPECT_EQ(Text(f), "") << f;
@@ -104,7 +104,7 @@ TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
 // the other two, and the calculations leave the flags as tabled.
 TEST_F(ModeTest, BillAlternatives) {
     Start();
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     Into("fSettDate", "3/1/96{Tab}");
     Into("fMatDate", "5/30/96{Tab}");
     Into("fYield", "5{Tab}");
@@ -142,7 +142,7 @@ TEST_F(ModeTest, NotesKeepOrClear) {
     EnterBond();
     // Municipal straight to Note Act/360: nothing cleared, the call date stands
     // as the issue date.
-    ChooseMode(6);
+    ChooseMode(CalcMode::NoteAct360);
     EXPECT_EQ(Text("fCallDate"), DateText("07/15/01"));
     EXPECT_TRUE(St().CallDateSet);
     EXPECT_TRUE(St().CouponSet);
@@ -154,18 +154,18 @@ TEST_F(ModeTest, NotesKeepOrClear) {
     EXPECT_TRUE(W("fAccruedIntDisplay")->isVisible());
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     // Note 30/360 from a note mode keeps; from the bill mode it clears.
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EXPECT_TRUE(St().CouponSet);
-    ChooseMode(7);
+    ChooseMode(CalcMode::NoteAct365);
     EXPECT_TRUE(St().CouponSet);
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     Into("fMatDate", "5/30/96{Tab}");
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Text("fMatDate"), "");
     // back to a bond: cleared, captions back
     Into("fMatDate", "7/15/96{Tab}");
-    ChooseMode(0);
+    ChooseMode(CalcMode::Municipal);
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Caption("fCallDateLbl"), "Call &Date");
     EXPECT_EQ(Caption("fYldToCallLbl"), "Yi&eld to Call");
@@ -175,7 +175,7 @@ TEST_F(ModeTest, NotesKeepOrClear) {
 
 TEST_F(ModeTest, NoteScreenshot) {
     Start();
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EnterWorkedNote();
     EXPECT_EQ(Text("fPrice"), Pct("100.166"));
     Screenshot("main-note.png");
@@ -183,7 +183,7 @@ TEST_F(ModeTest, NoteScreenshot) {
 
 TEST_F(ModeTest, ClearAllKeepsTheMode) {
     Start();
-    ChooseMode(7);
+    ChooseMode(CalcMode::NoteAct365);
     Into("fCoupon", "6{Tab}");
     Into("fCallDate", "1/15/96{Tab}");
     Click("fClearAllBtn");
@@ -200,7 +200,7 @@ TEST_F(ModeTest, ClearAllKeepsTheMode) {
 TEST_F(ModeTest, EscapeAfterAModeChange) {
     Start();
     EnterBond();
-    ChooseMode(2);
+    ChooseMode(CalcMode::Agency);
     Keys("{Esc}");
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
     EXPECT_EQ(St().Coupon, 8);
@@ -208,7 +208,7 @@ TEST_F(ModeTest, EscapeAfterAModeChange) {
 
 TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
     Start();
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     Into("fSettDate", "3/1/96{Tab}");
     Into("fMatDate", "5/30/96{Tab}");
     Into("fYield", "5{Tab}");

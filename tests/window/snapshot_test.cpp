@@ -64,32 +64,33 @@ TEST_F(SnapshotTest, EachFieldGivesBackOnlyItsOwnEntry) {
     const std::function<void()> modeLabel = [this] { Click("fCalcModeLbl"); };
     struct Case {
         const char* what;
-        int mode;
+        CalcMode mode;
         const char* field;
         const char* typed;
         std::function<void()> meanwhile;
         const char* undo; // Escape, or an entry that is refused
         QString shown;
     } cases[] = {
-        {"a date picked into the maturity", 0, "fCoupon", "1..2", pickMaturity, "{Esc}",
+        {"a date picked into the maturity", CalcMode::Municipal, "fCoupon", "1..2", pickMaturity,
+         "{Esc}", Pct("8.000")},
+        {"a date picked into the maturity", CalcMode::Municipal, "fCoupon", "1..2", pickMaturity,
+         "5..{Tab}", Pct("8.000")},
+        {"the mode re-applied", CalcMode::Municipal, "fCoupon", "9", modeLabel, "{Esc}",
          Pct("8.000")},
-        {"a date picked into the maturity", 0, "fCoupon", "1..2", pickMaturity, "5..{Tab}",
-         Pct("8.000")},
-        {"the mode re-applied", 0, "fCoupon", "9", modeLabel, "{Esc}", Pct("8.000")},
-        {"Treasury re-applied, its accrual date read back", 3, "fCoupon", "9", modeLabel, "{Esc}",
-         Pct("8.000")},
+        {"Treasury re-applied, its accrual date read back", CalcMode::Treasury, "fCoupon", "9",
+         modeLabel, "{Esc}", Pct("8.000")},
         // The list takes the focus: the coupon is committed, then entered again.
-        {"another mode chosen", 0, "fCoupon", "9", [this] { ChooseMode(2); }, "1{Esc}",
-         Pct("9.000")},
-        {"a price and the call side calculated", 0, "fYield", "7.25", [this] { Keys("^P"); },
-         "1{Esc}", Pct("7.250")},
-        {"a price and the call side calculated", 0, "fYield", "7.25", [this] { Keys("^P"); },
-         "1..2{Tab}", Pct("7.250")},
+        {"another mode chosen", CalcMode::Municipal, "fCoupon", "9",
+         [this] { ChooseMode(CalcMode::Agency); }, "1{Esc}", Pct("9.000")},
+        {"a price and the call side calculated", CalcMode::Municipal, "fYield", "7.25",
+         [this] { Keys("^P"); }, "1{Esc}", Pct("7.250")},
+        {"a price and the call side calculated", CalcMode::Municipal, "fYield", "7.25",
+         [this] { Keys("^P"); }, "1..2{Tab}", Pct("7.250")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", then " + c.undo);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         EnterCalledBond();
         Into(c.field, c.typed);

@@ -6,6 +6,7 @@
 #include "analysis_window.h"
 #include "design.h"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,7 +31,7 @@ QString RiskNote(const QString& macaulay, const QString& modified, const QString
         .arg(macaulay, modified, closed);
 }
 
-QString BondLine(const CalcState& st, int mode) {
+QString BondLine(const CalcState& st, const ModeRow& mode) {
     QStringList parts;
     if (st.CouponSet)
         parts << PercentText(st.Coupon, 3) + " coupon";
@@ -50,7 +51,7 @@ QString Capitalised(QString s) {
 
 } // namespace
 
-TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
+TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, const ModeRow& mode) {
     security_->setText(BondLine(st, mode));
     QStringList missing;
     if (!st.CouponSet)
@@ -98,7 +99,7 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
     FillRisk(st, b, byPrice);
 
     double price = 0;
-    const bool priced = FillWorkings(st, b, price);
+    const bool priced = FillWorkings(st, mode, b, price);
     TicketFigures ticket{security_->text(),
                          ShownDate(st.SettleDate),
                          priced ? FigureText(price, st.Decimals) : QString(),
@@ -107,7 +108,7 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
     if (priced)
         ticket.result = BondTicket(b, price, face_, ticket.amounts);
     FillTicket(ticket);
-    const bool municipal = mode == 0;
+    const bool municipal = mode.mode == CalcMode::Municipal;
     if (municipal)
         FillDeMinimis(b, priced, price, st.Decimals);
     return {.calls = true, .risk = true, .ticket = true, .workings = true, .deMinimis = municipal};
@@ -240,7 +241,8 @@ void TAnalysis::FillRisk(const CalcState& st, const BondTerms& b, const WorstRow
 
 // The main window's calculation to maturity, run again to show its steps: the
 // price from the yield when there is one, else the yield from the price.
-bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& price) {
+bool TAnalysis::FillWorkings(const CalcState& st, const ModeRow& mode, const BondTerms& b,
+                             double& price) {
     WorkingsSection& s = workings_;
     const char solve = st.YieldSet ? 'P' : 'Y';
     s.solved->setText(
@@ -283,7 +285,7 @@ bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& pr
         s.rounding->setText(FigureText(w.Unrounded, rule.YieldDecimals + 3) + " rounded to " +
                             FigureText(w.Yield, rule.YieldDecimals));
     s.note->setText(QString("%1: prices %2 to %3 decimals, yields rounded to %4.")
-                        .arg(ModeName(st.LastMode))
+                        .arg(ModeName(mode))
                         .arg(rule.PriceTruncated ? "cut (not rounded)" : "rounded")
                         .arg(rule.PriceDecimals)
                         .arg(rule.YieldDecimals));

@@ -5,17 +5,18 @@
 #include "analysis_window.h"
 #include "orvane/securities.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 
 #include <QLabel>
 
 namespace orvane {
 
-TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
+TAnalysis::Shown TAnalysis::FillBill(const CalcState& st, const ModeRow& mode) {
     QStringList parts;
     if (st.MaturitySet)
         parts << "maturity " + ShownDate(st.MaturityDate);
     parts << "settlement " + ShownDate(st.SettleDate);
-    security_->setText(ModeName(4) + ": " + parts.join(", "));
+    security_->setText(ModeName(mode) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.MaturitySet)
         missing << "the maturity date";
@@ -61,7 +62,7 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
     return {.bill = true};
 }
 
-TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
+TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, const ModeRow& mode) {
     QStringList parts;
     if (st.CouponSet)
         parts << "rate " + PercentText(st.Coupon, 3);

@@ -1,6 +1,7 @@
 #include "analysis_text.h"
 
 #include "orvane/text.hpp"
+#include "orvane/window/modes.h"
 
 namespace orvane {
 
@@ -87,11 +88,8 @@ QString RowStatusWords(Status s) {
     return {};
 }
 
-QString ModeName(int mode) {
-    static const char* const names[] = {"Municipal",    "Corporate",   "Agency",
-                                        "Treasury",     "T-Bills/BA",  "Note 30/360",
-                                        "Note Act/360", "Note Act/365"};
-    return mode >= 0 && mode < 8 ? QString(names[mode]) : QString();
+QString ModeName(const ModeRow& mode) {
+    return QString::fromUtf8(mode.name.data(), static_cast<qsizetype>(mode.name.size()));
 }
 
 QString Listed(const QStringList& items) {

@@ -11,6 +11,8 @@
 // them, and the engine's refusals in plain words.
 namespace orvane {
 
+struct ModeRow;
+
 // NumberText(x, decimals) without the blanks; "too large to show" when the
 // text would be cut.
 QString FigureText(double x, int decimals);
@@ -27,8 +29,8 @@ QString StatusWords(Status s, const QString& redemption);
 // The same, short, for one row of the call schedule.
 QString RowStatusWords(Status s);
 
-// The name of a calculation mode, as fMode lists it.
-QString ModeName(int mode);
+// The name of a calculation mode, as the mode list shows it.
+QString ModeName(const ModeRow& mode);
 
 // "a", "a and b", "a, b and c".
 QString Listed(const QStringList& items);

@@ -24,6 +24,7 @@ class QTableWidget;
 namespace orvane {
 
 struct CalcState;
+struct ModeRow;
 class TFigure;
 class TOrvMain;
 
@@ -132,14 +133,14 @@ private:
 
     // The figures (analysis_bond.cpp, analysis_money.cpp; Refresh in analysis_window.cpp).
     void Refresh();
-    Shown FillBond(const CalcState& st, int mode);
+    Shown FillBond(const CalcState& st, const ModeRow& mode);
     void FillCalls(const CalcState& st, std::span<const CallRow> calls, const WorstRows& byYield,
                    const WorstRows& byPrice);
     void FillRisk(const CalcState& st, const BondTerms& b, const WorstRows& byPrice);
-    bool FillWorkings(const CalcState& st, const BondTerms& b, double& price);
+    bool FillWorkings(const CalcState& st, const ModeRow& mode, const BondTerms& b, double& price);
     void FillDeMinimis(const BondTerms& b, bool priced, double price, int decimals);
-    Shown FillBill(const CalcState& st);
-    Shown FillNote(const CalcState& st, int mode);
+    Shown FillBill(const CalcState& st, const ModeRow& mode);
+    Shown FillNote(const CalcState& st, const ModeRow& mode);
     void FillTicket(const TicketFigures& t);
     void Needs(const QString& line);
 

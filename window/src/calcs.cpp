@@ -56,29 +56,34 @@ void Orvwin::DispatchCalc() {
         RestoreResultColors();
         st.FreshEntry = true;
     }
-    const int mode = c.fMode->currentIndex();
     const int key = st.CommandKey;
-    if (mode >= 0 && mode <= 3) {
-        if (key == KeyY)
-            CalcBondYield();
-        else if (key == KeyP)
-            CalcBondPrice();
-        else if (key == KeyE)
-            CalcYieldToCall();
-        else if (key == KeyI)
-            CalcPriceToCall();
-    } else if (mode == 4) {
-        if (key == KeyY)
-            CalcBillYield();
-        else if (key == KeyP)
-            CalcBillPrice();
-        else if (key == KeyD)
-            CalcDiscountRate();
-    } else if (mode >= 5 && mode <= 7) {
-        if (key == KeyY)
-            CalcNoteYield();
-        else if (key == KeyP)
-            CalcNotePrice();
+    if (const ModeRow* mode = FindMode(c.fMode->currentIndex())) {
+        switch (mode->kind) {
+        case SecurityKind::CouponBond:
+            if (key == KeyY)
+                CalcBondYield();
+            else if (key == KeyP)
+                CalcBondPrice();
+            else if (key == KeyE)
+                CalcYieldToCall();
+            else if (key == KeyI)
+                CalcPriceToCall();
+            break;
+        case SecurityKind::Bill:
+            if (key == KeyY)
+                CalcBillYield();
+            else if (key == KeyP)
+                CalcBillPrice();
+            else if (key == KeyD)
+                CalcDiscountRate();
+            break;
+        case SecurityKind::Note:
+            if (key == KeyY)
+                CalcNoteYield();
+            else if (key == KeyP)
+                CalcNotePrice();
+            break;
+        }
     }
     emit form.StateChanged();
 }
@@ -137,7 +142,7 @@ void Orvwin::ShowSideResults() {
     c.fDurationDisplay->setText(QString::fromStdString(NumberText(st.ShownDuration, 3)));
 }
 
-// ---- Coupon bonds (modes 0 to 3) ----
+// ---- Coupon bonds ----
 
 namespace {
 
@@ -283,7 +288,7 @@ bool Orvwin::CalcYieldToCall() {
         {*c.fYldToCall, st.YieldToCall, KeyE, st.YldToCallSet});
 }
 
-// ---- T-Bills/BA (mode 4): YieldToCall holds the discount rate ----
+// ---- T-Bills/BA: YieldToCall holds the discount rate ----
 
 // The solved value and one of the two others go to the engine as 0, so that it
 // works from the remaining one; the state takes the results only when it succeeds.
@@ -349,7 +354,7 @@ bool Orvwin::CalcDiscountRate() {
     return true;
 }
 
-// ---- Notes (modes 5 to 7): CallDate holds the issue date ----
+// ---- Notes: CallDate holds the issue date ----
 
 bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
     st.MaturityPacked = PackDate(st.MaturityDate);

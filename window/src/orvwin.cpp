@@ -63,9 +63,11 @@ void Orvwin::Splash() {
     activated_ = true;
     services.dialogs.ShowSplash();
     ClearAll();
-    st.BondClass = 'M';
-    st.Decimals = 3;
-    c.fMode->setCurrentIndex(0); // no mode handlers: the design is already the bond layout
+    const ModeRow& municipal = ModeOf(CalcMode::Municipal);
+    st.BondClass = municipal.letter;
+    st.Decimals = municipal.decimals;
+    // no mode handlers: the design is already the bond layout
+    c.fMode->setCurrentIndex(static_cast<int>(municipal.mode));
     c.fCoupon->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,7 @@
 #include "orvane/schedule.hpp"
 #include "orvane/status.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
 
 #include <memory>
@@ -16,22 +17,6 @@
 // The handlers are split by subject over state.cpp, editing.cpp, numbers.cpp,
 // dates.cpp, calcs.cpp and modes.cpp.
 namespace orvane {
-
-// The ten entry fields, in the order of their snapshots (CalcState::Saved).
-enum class Field {
-    SettDate,
-    MatDate,
-    CallDate,
-    IADate,
-    Coupon,
-    Yield,
-    Price,
-    CallPx,
-    YldToCall,
-    PxToCall
-};
-static_assert(static_cast<std::size_t>(Field::PxToCall) + 1 ==
-              std::tuple_size_v<decltype(CalcState::Saved)>);
 
 // ParseDate's messages, shown in the warning box.
 class DateWarningBox : public DateWarnings {
@@ -147,9 +132,7 @@ public:
     void fModeExit();
     void fClearAllBtnClick();
     void ApplyMode();
-    void SetBondLayout();
-    void SetBillLayout();
-    void SetNoteLayout();
+    void SetLayout(const ModeLayout& layout);
     void RefreshTreasuryAccrual();
     void RecommitResults();
 

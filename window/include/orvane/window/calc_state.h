@@ -4,11 +4,28 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 
 // Everything the calculator window knows about the security on screen, and
 // what its keyboard protocol needs between keystrokes. One record, shared by
 // every handler of the window.
 namespace orvane {
+
+// The ten entry fields, in the order of their snapshots (CalcState::Saved).
+enum class Field {
+    SettDate,
+    MatDate,
+    CallDate,
+    IADate,
+    Coupon,
+    Yield,
+    Price,
+    CallPx,
+    YldToCall,
+    PxToCall
+};
+inline constexpr int kFieldCount = 10;
+static_assert(static_cast<int>(Field::PxToCall) + 1 == kFieldCount);
 
 struct CalcState {
     // Figures of the security. Percentages as plain numbers, prices per 100.
@@ -42,7 +59,7 @@ struct CalcState {
     };
     // By field: settlement, maturity, call and accrual date, coupon, yield,
     // price, call price, yield to call, price to call.
-    std::array<Snapshot, 10> Saved;
+    std::array<Snapshot, kFieldCount> Saved;
     QString WorkText;         // scratch
     int CommandKey = 0;       // last character typed, or a Calc button's code
     bool FreshEntry = false;  // the next keystroke starts a new entry
