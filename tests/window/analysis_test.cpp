@@ -218,6 +218,48 @@ TEST_F(AnalysisTest, MissingInputsAreNamed) {
     }
 }
 
+// A refusal of the engine reads the same in the Analysis window as in the
+// main window's warning for the same entries.
+TEST_F(AnalysisTest, RefusalsReadAsOnTheMainWindow) {
+    struct Case {
+        const char* name;
+        CalcMode mode;
+        std::vector<std::pair<const char*, const char*>> input; // the last one ends with Enter
+        const char* figure; // the Analysis window's line that says it
+        const char* command;
+        const char* words;
+    } cases[] = {
+        {.name = "a price that comes out below zero",
+         .mode = CalcMode::Agency,
+         .input = {{"fSettDate", "3/1/96{Tab}"},
+                   {"fCoupon", "8{Tab}"},
+                   {"fMatDate", "7/15/05{Tab}"},
+                   {"fYield", "1000000{Enter}"}},
+         .figure = "AnalysisWorkingsNote",
+         .command = "^P",
+         .words = "The price comes out as zero or less. Please check the yield."},
+        {.name = "a bill's price out of range",
+         .mode = CalcMode::Bills,
+         .input = {{"fSettDate", "3/1/96{Tab}"},
+                   {"fMatDate", "5/30/96{Tab}"},
+                   {"fYldToCall", "999999999999999{Enter}"}},
+         .figure = "AnalysisBillNote",
+         .command = "^P",
+         .words = "The result is out of range. Please check the entries."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ChooseMode(c.mode);
+        for (const auto& in : c.input)
+            Into(in.first, in.second);
+        PressF2();
+        EXPECT_EQ(Shown(c.figure), c.words);
+        ExpectWarning(c.words);
+        Keys(c.command);
+    }
+}
+
 // The main window's call is the first row; rows added here join it and can
 // be taken away again; the main window does not change.
 TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {

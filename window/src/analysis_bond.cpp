@@ -7,6 +7,7 @@
 #include "design.h"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/modes.h"
+#include "orvane/window/status_words.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -70,7 +71,7 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, const ModeRow& mode) {
                       PackDate(st.AccrualDate),  BondCalcConvention(st.BondClass)};
     int flows = 0;
     if (const Status s = BondCashFlowCount(b, flows); s != Status::Ok) {
-        Needs(StatusWords(s, "maturity date"));
+        Needs(StatusWords(s, Asked::FromYield));
         return {};
     }
 
@@ -104,6 +105,7 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, const ModeRow& mode) {
                          ShownDate(st.SettleDate),
                          priced ? FigureText(price, st.Decimals) : QString(),
                          Status::Ok,
+                         st.PriceSet ? Asked::FromPrice : Asked::FromYield,
                          {}};
     if (priced)
         ticket.result = BondTicket(b, price, face_, ticket.amounts);
@@ -148,7 +150,7 @@ void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,
             return QString();
         const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
         if (row.Result != Status::Ok)
-            return RowStatusWords(row.Result);
+            return StatusWords(row.Result, Asked::ScheduleRow);
         return yield ? PercentText(row.Yield, st.Decimals) : FigureText(row.Price, st.Decimals);
     };
     auto isWorst = [](const WorstRows& w, int r) {
@@ -173,7 +175,7 @@ void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,
         if (!w.asked)
             return what + ": needs " + needs + " on the main window.";
         if (w.result != Status::Ok)
-            return what + ": " + StatusWords(w.result, "maturity date");
+            return what + ": " + StatusWords(w.result, yield ? Asked::FromPrice : Asked::FromYield);
         const ToDateRow& row = w.rows[static_cast<std::size_t>(w.worst)];
         const QString figure =
             yield ? PercentText(row.Yield, st.Decimals) : FigureText(row.Price, st.Decimals);
@@ -236,7 +238,7 @@ void TAnalysis::FillRisk(const CalcState& st, const BondTerms& b, const WorstRow
     const QString note =
         RiskNote(s.cells[0][0]->text(), s.cells[1][0]->text(), s.cells[4][0]->text());
     s.note->setText(problem == Status::Ok ? note
-                                          : StatusWords(problem, "maturity date") + " " + note);
+                                          : StatusWords(problem, Asked::FromYield) + " " + note);
 }
 
 // The main window's calculation to maturity, run again to show its steps: the
@@ -258,7 +260,7 @@ bool TAnalysis::FillWorkings(const CalcState& st, const ModeRow& mode, const Bon
     if (result != Status::Ok) {
         for (TFigure* l : figures)
             l->clear();
-        s.note->setText(StatusWords(result, "maturity date"));
+        s.note->setText(StatusWords(result, solve == 'P' ? Asked::FromYield : Asked::FromPrice));
         return st.PriceSet;
     }
     const QString basis = QString::fromUtf8(DayCountName(w.Basis).data(),
@@ -300,7 +302,7 @@ void TAnalysis::FillDeMinimis(const BondTerms& b, bool priced, double price, int
     p.setColor(QPalette::WindowText, Qt::black);
     if (result != Status::Ok) {
         s.threshold->clear();
-        s.rule->setText(StatusWords(result, "maturity date"));
+        s.rule->setText(StatusWords(result, Asked::FromPrice));
         s.flag->clear();
         s.flag->setPalette(p);
         return;

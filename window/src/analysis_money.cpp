@@ -6,6 +6,7 @@
 #include "orvane/securities.hpp"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/modes.h"
+#include "orvane/window/status_words.h"
 
 #include <QLabel>
 
@@ -43,8 +44,9 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st, const ModeRow& mode) {
     BillFigures f;
     if (result == Status::Ok)
         result = BillYields(settle, maturity, price, f);
+    const Asked asked = st.PriceSet ? Asked::FromPrice : Asked::FromYield;
     if (result == Status::BadDates) {
-        Needs(StatusWords(result, "maturity date"));
+        Needs(StatusWords(result, asked));
         return {};
     }
     BillSection& s = bill_;
@@ -58,7 +60,7 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st, const ModeRow& mode) {
                              ". The bond-equivalent yield counts a 365-day year: simple interest "
                              "up to 182 days, beyond them the first half-year compounded, as "
                              "Treasury quotes do."
-                       : StatusWords(result, "maturity date"));
+                       : StatusWords(result, asked));
     return {.bill = true};
 }
 
@@ -100,8 +102,9 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, const ModeRow& mode) {
     NoteFigures f;
     if (result == Status::Ok)
         result = NoteTicket(settle, st.Coupon, maturity, issue, *note, price, face_, f);
+    const Asked asked = st.PriceSet ? Asked::FromPrice : Asked::FromYield;
     if (result == Status::BadDates) {
-        Needs(StatusWords(result, "maturity date"));
+        Needs(StatusWords(result, asked));
         return {};
     }
     NoteSection& s = note_;
@@ -120,9 +123,10 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, const ModeRow& mode) {
                      "issue to maturity.")
                  .arg(FigureText(price, 3))
                  .arg(st.PriceSet ? " of the main window" : ", which the main window's yield gives")
-           : StatusWords(result, "maturity date"));
-    TicketFigures ticket{security_->text(), ShownDate(st.SettleDate), FigureText(price, 3), result,
-                         f.Amounts};
+           : StatusWords(result, asked));
+    TicketFigures ticket{
+        security_->text(), ShownDate(st.SettleDate), FigureText(price, 3), result, asked,
+        f.Amounts};
     if (!st.PriceSet && result != Status::Ok)
         ticket.price.clear();
     FillTicket(ticket);
@@ -138,7 +142,7 @@ void TAnalysis::FillTicket(const TicketFigures& t) {
         for (TFigure* l : amounts)
             l->clear();
         s.note->setText(t.price.isEmpty() ? "The ticket needs a price on the main window."
-                                          : StatusWords(t.result, "maturity date"));
+                                          : StatusWords(t.result, t.asked));
         return;
     }
     s.principal->setText(MoneyText(t.amounts.Principal));

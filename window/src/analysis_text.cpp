@@ -43,51 +43,6 @@ QString ShownDate(PackedDate d) {
     return ShownDate(UnpackDate(d));
 }
 
-QString StatusWords(Status s, const QString& redemption) {
-    switch (s) {
-    case Status::Ok:
-        break;
-    case Status::BadDates:
-        return QStringLiteral("The settlement date must come before the %1.").arg(redemption);
-    case Status::BadPrice:
-        return QStringLiteral("A price of zero or less cannot be worked with.");
-    case Status::NoYield:
-        return QStringLiteral("No yield can be found for this price.");
-    case Status::BadLetter:
-        return QStringLiteral("This calculation mode has no day count for a note.");
-    case Status::OutOfRange:
-        return QStringLiteral("A figure is out of range. Please check the entries.");
-    case Status::NullArgument:
-    case Status::BadArgument:
-        return QStringLiteral("The calculation could not be made.");
-    case Status::BadAccrualDate:
-        return QStringLiteral("The accrual date must come on or before the settlement date.");
-    }
-    return {};
-}
-
-QString RowStatusWords(Status s) {
-    switch (s) {
-    case Status::Ok:
-        break;
-    case Status::BadDates:
-        return QStringLiteral("passed or after maturity");
-    case Status::BadPrice:
-        return QStringLiteral("price of zero or less");
-    case Status::NoYield:
-        return QStringLiteral("no yield for this price");
-    case Status::BadLetter:
-    case Status::OutOfRange:
-        return QStringLiteral("out of range");
-    case Status::NullArgument:
-    case Status::BadArgument:
-        return QStringLiteral("not worked out");
-    case Status::BadAccrualDate:
-        return QStringLiteral("accrual date after settlement");
-    }
-    return {};
-}
-
 QString ModeName(const ModeRow& mode) {
     return QString::fromUtf8(mode.name.data(), static_cast<qsizetype>(mode.name.size()));
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "orvane/calendar.hpp"
-#include "orvane/status.hpp"
 
 #include <QString>
 #include <QStringList>
 
 // How the Analysis window writes its figures: the main window's number text
 // without its padding, money grouped in thousands, dates as the fields show
-// them, and the engine's refusals in plain words.
+// them.
 namespace orvane {
 
 struct ModeRow;
@@ -22,12 +21,6 @@ QString MoneyText(double x);
 // m/d/yy: DateToText without its blanks.
 QString ShownDate(DateRec d);
 QString ShownDate(PackedDate d);
-
-// Why a whole figure could not be had; `redemption` names the date the
-// settlement must come before.
-QString StatusWords(Status s, const QString& redemption);
-// The same, short, for one row of the call schedule.
-QString RowStatusWords(Status s);
 
 // The name of a calculation mode, as the mode list shows it.
 QString ModeName(const ModeRow& mode);

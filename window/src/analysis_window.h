@@ -3,6 +3,7 @@
 #include "orvane/analysis.hpp"
 #include "orvane/schedule.hpp"
 #include "orvane/settlement.hpp"
+#include "orvane/window/status_words.h"
 
 #include <QWidget>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     struct TicketFigures {
         QString security, settlement, price;
         Status result = Status::Ok;
+        Asked asked = Asked::FromPrice; // what the result was worked out from
         Ticket amounts;
     };
 

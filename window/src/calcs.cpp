@@ -3,6 +3,7 @@
 // read-only displays.
 #include "orvane/securities.hpp"
 #include "orvane/text.hpp"
+#include "orvane/window/status_words.h"
 #include "orvwin_p.h"
 
 namespace orvane {
@@ -90,36 +91,10 @@ void Orvwin::DispatchCalc() {
 
 // The engine says why it could not work with the entries; nothing on the
 // window changes.
-bool Orvwin::EngineOk(Status s, const char* redemption, bool solvingPrice) {
-    switch (s) {
-    case Status::Ok:
+bool Orvwin::EngineOk(Status s, Redemption to, char solve) {
+    if (s == Status::Ok)
         return true;
-    case Status::BadDates:
-        services.boxes.Warning(
-            QString("The settlement date must come before the %1.").arg(redemption));
-        break;
-    case Status::BadPrice:
-        services.boxes.Warning(solvingPrice
-                                   ? "The price comes out as zero or less. Please check the yield."
-                                   : "The price must be greater than zero.");
-        break;
-    case Status::NoYield:
-        services.boxes.Warning("No yield can be found for this price.");
-        break;
-    case Status::BadLetter:
-        services.boxes.Warning("This calculation mode has no day count for a note.");
-        break;
-    case Status::OutOfRange:
-        services.boxes.Warning("The result is out of range. Please check the entries.");
-        break;
-    case Status::NullArgument: // the window always passes its fields, and known modes
-    case Status::BadArgument:
-        services.boxes.Warning("The calculation could not be made.");
-        break;
-    case Status::BadAccrualDate:
-        services.boxes.Warning("The accrual date must come on or before the settlement date.");
-        break;
-    }
+    services.boxes.Warning(StatusWords(s, solve == 'P' ? Asked::FromYield : Asked::FromPrice, to));
     return false;
 }
 
@@ -184,8 +159,8 @@ bool Orvwin::NotBelowZero(std::initializer_list<double> shown) {
 }
 
 // The engine works on copies; the state takes them only when it succeeds.
-bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
-                      const char* redemptionName, double& yield, double& price) {
+bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue, Redemption to,
+                      double& yield, double& price) {
     st.SettlePacked = PackDate(st.SettleDate);
     st.AccrualPacked = PackDate(st.AccrualDate);
     const BondTerms b{st.SettlePacked, st.Coupon,        redemption,
@@ -194,8 +169,7 @@ bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
     const Status s = BondCalc(b, BondSolveFromLetter(solve),
                               {yield, price, st.CurrentYield, st.AccruedInterest, st.Duration}, r);
     const BondFigures& f = r.Figures;
-    if (!EngineOk(s, redemptionName, solve == 'P') ||
-        !NotBelowZero({solve == 'P' ? f.Price : f.Yield}))
+    if (!EngineOk(s, to, solve) || !NotBelowZero({solve == 'P' ? f.Price : f.Yield}))
         return false;
     yield = f.Yield;
     price = f.Price;
@@ -209,7 +183,7 @@ bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
 bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
     st.MaturityPacked = PackDate(st.MaturityDate);
     constexpr double Par = 100;
-    if (!BondInto(solve, st.MaturityPacked, Par, "maturity date", yield, price))
+    if (!BondInto(solve, st.MaturityPacked, Par, Redemption::Maturity, yield, price))
         return false;
     st.RedemptionValue = Par;
     return true;
@@ -217,7 +191,7 @@ bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
 
 // To the call date (as the accrual derivation packed it), redeemed at the call price.
 bool Orvwin::BondFromCall(char solve) {
-    return BondInto(solve, st.CallPacked, st.CallPrice, "call date", st.YieldToCall,
+    return BondInto(solve, st.CallPacked, st.CallPrice, Redemption::Call, st.YieldToCall,
                     st.PriceToCall);
 }
 
@@ -303,7 +277,7 @@ bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRa
     BillResult r;
     const Status s = BillCalc(st.SettlePacked, st.MaturityPacked, Face, BillSolveFromLetter(solve),
                               rate, yield, price, r);
-    if (!EngineOk(s, "maturity date", solve == 'P') ||
+    if (!EngineOk(s, Redemption::Maturity, solve) ||
         !NotBelowZero({r.DiscountRate, r.Yield, r.Price}))
         return false;
     st.YieldToCall = r.DiscountRate;
@@ -365,7 +339,7 @@ bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
     const Status s = note ? NoteCalc(st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
                                      NoteSolveFromLetter(solve), *note, st.Price, st.Yield, r)
                           : Status::BadLetter;
-    if (!EngineOk(s, "maturity date", solve == 'P') ||
+    if (!EngineOk(s, Redemption::Maturity, solve) ||
         !NotBelowZero({solve == 'P' ? r.Price : r.Yield}))
         return false;
     st.Price = r.Price;

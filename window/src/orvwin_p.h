@@ -8,6 +8,7 @@
 #include "orvane/window/calc_state.h"
 #include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
+#include "orvane/window/status_words.h"
 
 #include <memory>
 #include <optional>
@@ -146,13 +147,13 @@ private:
     bool TextIsDate(const EntryEdit& field) const;
     void PickInto(Field f);
     bool NotBelowZero(std::initializer_list<double> shown);
-    bool BondInto(char solve, PackedDate redemption, double redemptionValue,
-                  const char* redemptionName, double& yield, double& price);
+    bool BondInto(char solve, PackedDate redemption, double redemptionValue, Redemption to,
+                  double& yield, double& price);
     bool BondFromMaturity(char solve, double& yield, double& price);
     bool BondFromCall(char solve);
     bool BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate, EntryEdit& result);
     bool NoteCalcFor(char solve, EntryEdit& result);
-    bool EngineOk(Status s, const char* redemption, bool solvingPrice);
+    bool EngineOk(Status s, Redemption to, char solve);
     void ShowResult(EntryEdit& field, double value, int decimals, bool resultColor);
     void Wire();
 
