@@ -330,6 +330,36 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     EXPECT_EQ(Row(2)[4], Text("fPrice").trimmed().chopped(1));
 }
 
+// A click into the call date field while its first entry is typed, then an
+// entry it refuses: the field shows what was typed before the click, which
+// was never a call date. The Analysis window counts no call and finds
+// nothing wrong with the accrual date; leaving the field enters the call.
+TEST_F(AnalysisTest, ACallDateNeverAcceptedIsNoCall) {
+    Start();
+    EnterBond();
+    Into("fCallPx", "102{Tab}");
+    Into("fYield", "7.5{Tab}");
+    PressF2();
+    Into("fCallDate", "7/15/01");
+    Click("fCallDate");
+    ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
+    Keys("5{Tab}");
+    EXPECT_EQ(FocusedName(), QString("fCallDate"));
+    EXPECT_EQ(Text("fCallDate"), "7/15/01");
+    EXPECT_FALSE(St().CallDateSet);
+    ASSERT_EQ(Calls()->rowCount(), 1);
+    EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/05", "100.000", "", "103.309"}));
+    ExpectFigures({{"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/05"},
+                   {"AnalysisAccrual", "46 days from 1/15/96, 30/360"},
+                   {"AnalysisWorkingsNote",
+                    "Municipal: prices cut (not rounded) to 3 decimals, yields rounded to 3."}});
+
+    Keys("{Tab}");
+    EXPECT_TRUE(St().CallDateSet);
+    ASSERT_EQ(Calls()->rowCount(), 2);
+    EXPECT_EQ(Row(0), QStringList({"Call", "7/15/01", "102.000", "", "103.510"}));
+}
+
 // The ticket for a face amount, and the text the copy button gives the clipboard.
 TEST_F(AnalysisTest, TicketAndItsCopy) {
     Start();

@@ -333,6 +333,19 @@ TEST_F(FieldTest, RefusedMaturity) {
     EXPECT_EQ(Text("fMatDate"), "");
     EXPECT_FALSE(St().MaturitySet);
     EXPECT_EQ(Text("fIADate"), accrual);
+
+    // Clicked into while the first entry was typed: the text comes back with
+    // no date behind it, which is no maturity and moves no accrual date.
+    Into("fMatDate", "7/15/05");
+    Click("fMatDate");
+    ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
+    Keys("5{Tab}");
+    EXPECT_EQ(Text("fMatDate"), "7/15/05");
+    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_EQ(Text("fIADate"), accrual);
+    Keys("{Tab}");
+    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_EQ(Text("fIADate"), DateText("01/15/24"));
 }
 
 TEST_F(FieldTest, EmptySettlementChangesNothing) {

@@ -78,13 +78,16 @@ void Orvwin::CommitMaturityDate() {
     } else {
         RejectDate(Field::MatDate);
     }
-    if (!c.fMatDate->text().isEmpty()) {
+    // A snapshot taken by a click into the field holds the text as typed then,
+    // with the date last accepted, or none before the first. Restored, text
+    // that is no date does not count as a maturity, and neither does a text
+    // with no date behind it, which gives no accrual date either.
+    const bool isDay = IsValidDate(st.MaturityDate);
+    if (!c.fMatDate->text().isEmpty() && isDay) {
         DeriveAccrualDate(Field::MatDate);
         ShowAccrualDate();
     }
-    // A snapshot taken by a click into the field holds the text as typed then;
-    // restored, text that is no date does not count as a maturity.
-    if (c.fMatDate->text().isEmpty() || !TextIsDate(*c.fMatDate))
+    if (c.fMatDate->text().isEmpty() || !TextIsDate(*c.fMatDate) || !isDay)
         st.MaturitySet = false;
     st.FreshEntry = true;
 }
@@ -100,7 +103,9 @@ void Orvwin::CommitCallDate() {
     } else {
         RejectDate(Field::CallDate);
     }
-    if (!c.fCallDate->text().isEmpty()) {
+    // As for the maturity: a restored text with no date behind it is no call date.
+    const bool isDay = IsValidDate(st.CallDate);
+    if (!c.fCallDate->text().isEmpty() && isDay) {
         DeriveAccrualDate(Field::CallDate);
         ShowAccrualDate();
         // Without a maturity the call date is the redemption date that a new
@@ -108,7 +113,7 @@ void Orvwin::CommitCallDate() {
         if (!st.MaturitySet)
             st.RedemptionKind = 'C';
     }
-    if (c.fCallDate->text().isEmpty() || !TextIsDate(*c.fCallDate))
+    if (c.fCallDate->text().isEmpty() || !TextIsDate(*c.fCallDate) || !isDay)
         st.CallDateSet = false;
     st.FreshEntry = true;
 }
