@@ -87,11 +87,11 @@ protected:
         bool operator==(const MainView&) const = default;
     };
     MainView Main() {
-        MainView v{{}, St().CommandKey, St().FreshEntry, {}};
+        MainView v{{}, Editing().CommandKey, Editing().FreshEntry, {}};
         for (QLineEdit* e : Win().findChildren<QLineEdit*>())
             if (!Analysis() || !Analysis()->isAncestorOf(e))
                 v.texts << e->objectName() + "=" + e->text();
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         const bool flags[8] = {s.CouponSet,   s.MaturitySet,  s.YieldSet,     s.PriceSet,
                                s.CallDateSet, s.CallPriceSet, s.YldToCallSet, s.PxToCallSet};
         std::copy(std::begin(flags), std::end(flags), v.flags);

@@ -346,7 +346,7 @@ TEST_F(AnalysisTest, ACallDateNeverAcceptedIsNoCall) {
     Keys("5{Tab}");
     EXPECT_EQ(FocusedName(), QString("fCallDate"));
     EXPECT_EQ(Text("fCallDate"), "7/15/01");
-    EXPECT_FALSE(St().CallDateSet);
+    EXPECT_FALSE(Security().CallDateSet);
     ASSERT_EQ(Calls()->rowCount(), 1);
     EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/05", "100.000", "", "103.309"}));
     ExpectFigures({{"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/05"},
@@ -355,7 +355,7 @@ TEST_F(AnalysisTest, ACallDateNeverAcceptedIsNoCall) {
                     "Municipal: prices cut (not rounded) to 3 decimals, yields rounded to 3."}});
 
     Keys("{Tab}");
-    EXPECT_TRUE(St().CallDateSet);
+    EXPECT_TRUE(Security().CallDateSet);
     ASSERT_EQ(Calls()->rowCount(), 2);
     EXPECT_EQ(Row(0), QStringList({"Call", "7/15/01", "102.000", "", "103.510"}));
 }

@@ -240,10 +240,10 @@ TEST_F(CalcTest, TypicalRequestScreenshot) {
     Start();
     for (const Input& in : With(BondWithCall, {{"fYield", "7.5^P"}}))
         Into(in.first, in.second);
-    EXPECT_TRUE(St().PriceSet);
-    EXPECT_TRUE(St().YldToCallSet);
-    EXPECT_TRUE(St().PxToCallSet);
-    EXPECT_EQ(St().Price, 103.309);
+    EXPECT_TRUE(Security().PriceSet);
+    EXPECT_TRUE(Security().YldToCallSet);
+    EXPECT_TRUE(Security().PxToCallSet);
+    EXPECT_EQ(Security().Price, 103.309);
     Screenshot("main-typical-request.png");
 }
 
@@ -302,7 +302,7 @@ TEST_F(CalcTest, MissingInputsAreNamed) {
         ExpectPlain(c.message);
         Into(c.input.back().first, c.input.back().second);
         EXPECT_EQ(boxes.Pending(), 0u);
-        EXPECT_FALSE(St().PriceSet && St().YieldSet);
+        EXPECT_FALSE(Security().PriceSet && Security().YieldSet);
         for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
             EXPECT_NE(TextColor(f), Yellow) << f;
     }
@@ -329,7 +329,7 @@ TEST_F(CalcTest, KeysWithoutACalculationInTheMode) {
         Keys(c.keys); // no box may appear
         if (QString(c.keys) != "^Q") {
             EXPECT_EQ(Text("fPrice"), Pct(c.mode == CalcMode::Bills ? "101.0000000" : "101.000"));
-            EXPECT_TRUE(St().FreshEntry);
+            EXPECT_TRUE(Editing().FreshEntry);
         }
         for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
             EXPECT_NE(TextColor(f), Yellow) << f;
@@ -356,7 +356,7 @@ protected:
             p.texts.push_back(Text(f));
             p.colours.push_back(TextColor(f));
         }
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         p.flags = {s.CouponSet,   s.MaturitySet,  s.YieldSet,     s.PriceSet,
                    s.CallDateSet, s.CallPriceSet, s.YldToCallSet, s.PxToCallSet};
         p.figures = {s.Coupon,
@@ -457,10 +457,10 @@ TEST_F(EngineRefusalTest, ChainedCalculationRefused) {
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     EXPECT_EQ(TextColor("fPrice"), Yellow);
     EXPECT_EQ(Text("fYldToCall"), Pct("6.000"));
-    EXPECT_EQ(St().YieldToCall, 6);
-    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_EQ(Security().YieldToCall, 6);
+    EXPECT_TRUE(Security().YldToCallSet);
     EXPECT_EQ(Text("fPxToCall"), "");
-    EXPECT_FALSE(St().PxToCallSet);
+    EXPECT_FALSE(Security().PxToCallSet);
     // The call date was committed last, so the accrual runs from it (no days).
     EXPECT_EQ(Text("fAccruedIntDisplay"), "$" + Padded("0.00"));
 }
@@ -505,7 +505,7 @@ TEST_F(CalcTest, ResultsBelowZeroAreRefused) {
     ExpectWarning(below);
     Into("fPrice", "105^Y");
     EXPECT_EQ(Text("fYield"), "");
-    EXPECT_FALSE(St().YieldSet);
+    EXPECT_FALSE(Security().YieldSet);
 
     ChooseMode(CalcMode::Bills);
     Into("fMatDate", "5/30/96{Tab}");
@@ -513,7 +513,7 @@ TEST_F(CalcTest, ResultsBelowZeroAreRefused) {
     ExpectWarning(below);
     Into("fPrice", "101^D");
     EXPECT_EQ(Text("fYldToCall"), "");
-    EXPECT_FALSE(St().YldToCallSet);
+    EXPECT_FALSE(Security().YldToCallSet);
     EXPECT_EQ(Text("fPrice"), Pct("101.0000000"));
 }
 

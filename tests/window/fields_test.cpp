@@ -74,7 +74,7 @@ TEST_F(FieldTest, NumericCommits) {
         if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         TypeOver(c.field, c.before, c.keys, c.warning, c.shown);
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         const QString f = c.field;
         const bool flag = f == "fCoupon"      ? s.CouponSet
                           : f == "fYield"     ? s.YieldSet
@@ -90,10 +90,10 @@ TEST_F(FieldTest, CommittingTheShownTextAgainKeepsIt) {
     Start();
     // Only the first 15 characters of a field count.
     Into("fPrice", "1234567890123456{Enter}");
-    EXPECT_EQ(St().Price, 123456789012345.0);
+    EXPECT_EQ(Security().Price, 123456789012345.0);
     Keys("{Tab}");
     EXPECT_EQ(Text("fPrice"), "123456789012345%");
-    EXPECT_EQ(St().Price, 123456789012345.0);
+    EXPECT_EQ(Security().Price, 123456789012345.0);
 }
 
 TEST_F(FieldTest, PastedTextIsJudgedByTheCommit) {
@@ -135,8 +135,8 @@ TEST_F(FieldTest, TypingAfterClearAll) {
     EXPECT_EQ(Text("fCoupon"), "7.5");
     Keys("{Tab}");
     EXPECT_EQ(Text("fCoupon"), Pct("7.500"));
-    EXPECT_TRUE(St().CouponSet);
-    EXPECT_EQ(St().Coupon, 7.5);
+    EXPECT_TRUE(Security().CouponSet);
+    EXPECT_EQ(Security().Coupon, 7.5);
     // The first character in the next field replaces its text.
     Keys("1/1/06{Tab}");
     EXPECT_EQ(Text("fMatDate"), DateText("01/01/06"));
@@ -151,8 +151,8 @@ TEST_F(FieldTest, EnterCommitsAndStaysInTheField) {
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     EXPECT_EQ(TextColor("fCoupon"), Black);
     EXPECT_EQ(BackColor("fCoupon"), Lime);
-    EXPECT_TRUE(St().FreshEntry);
-    EXPECT_EQ(St().CommandKey, 13);
+    EXPECT_TRUE(Editing().FreshEntry);
+    EXPECT_EQ(Editing().CommandKey, 13);
 }
 
 TEST_F(FieldTest, EscapeGivesBackTheEntryAndTheNextKeyReplacesIt) {
@@ -162,8 +162,8 @@ TEST_F(FieldTest, EscapeGivesBackTheEntryAndTheNextKeyReplacesIt) {
     EXPECT_EQ(Text("fPrice"), "99");
     Keys("{Esc}");
     EXPECT_EQ(Text("fPrice"), Pct("101.000"));
-    EXPECT_EQ(St().Price, 101);
-    EXPECT_TRUE(St().PriceSet);
+    EXPECT_EQ(Security().Price, 101);
+    EXPECT_TRUE(Security().PriceSet);
     Keys("7");
     EXPECT_EQ(Text("fPrice"), "7");
 }
@@ -175,8 +175,8 @@ TEST_F(FieldTest, EscapeAfterARefusedEntryRestoresTheSame) {
     Into("fCoupon", "100{Tab}");
     Keys("{Esc}");
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
-    EXPECT_EQ(St().Coupon, 8);
-    EXPECT_FALSE(St().CouponSet); // Escape leaves the flag as the refusal left it
+    EXPECT_EQ(Security().Coupon, 8);
+    EXPECT_FALSE(Security().CouponSet); // Escape leaves the flag as the refusal left it
 }
 
 TEST_F(FieldTest, AClickIntoTheFocusedFieldTakesANewSnapshot) {
@@ -186,7 +186,7 @@ TEST_F(FieldTest, AClickIntoTheFocusedFieldTakesANewSnapshot) {
     Click("fYield"); // snapshot: the text as typed, the value as committed
     Keys("9{Esc}");
     EXPECT_EQ(Text("fYield"), "5");
-    EXPECT_EQ(St().Yield, 7.5);
+    EXPECT_EQ(Security().Yield, 7.5);
 }
 
 TEST_F(FieldTest, FilteredKeysAndBackspace) {
@@ -204,7 +204,7 @@ TEST_F(FieldTest, FilteredKeysAndBackspace) {
     EXPECT_EQ(Text("fCoupon"), "");
     // Leaving it empty commits nothing: the coupon stays entered.
     Keys("{Tab}");
-    EXPECT_TRUE(St().CouponSet);
+    EXPECT_TRUE(Security().CouponSet);
 }
 
 // The text is the master copy: a figure shown with fewer decimals than it was
@@ -221,11 +221,11 @@ TEST_F(FieldTest, PassingThroughAResultKeepsTheShownValue) {
                                             : "7.5123^P");
     // The yield copied to the call side is written with 3 decimals.
     EXPECT_EQ(Text("fYldToCall"), Pct("7.512"));
-    EXPECT_EQ(St().YieldToCall, 7.5123);
+    EXPECT_EQ(Security().YieldToCall, 7.5123);
     Click("fYldToCall");
     Keys("{Tab}");
-    EXPECT_EQ(St().YieldToCall, 7.512);
-    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_EQ(Security().YieldToCall, 7.512);
+    EXPECT_TRUE(Security().YldToCallSet);
 }
 
 // Date entries: the shown form, the parser's messages and the restore.
@@ -265,7 +265,7 @@ TEST_F(FieldTest, BlanksAreNoDate) {
     ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
     Keys("{Tab}");
     EXPECT_EQ(Text("fMatDate"), "");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
 }
 
 // The accrual date follows the redemption date committed last.
@@ -273,8 +273,8 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     Start();
     Into("fSettDate", "3/1/96{Tab}");
     Into("fMatDate", "7/15/05{Tab}");
-    EXPECT_TRUE(St().MaturitySet);
-    EXPECT_EQ(St().RedemptionKind, 'M');
+    EXPECT_TRUE(Security().MaturitySet);
+    EXPECT_EQ(Security().RedemptionKind, 'M');
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     Into("fSettDate", "9/1/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("07/15/96"));
@@ -282,18 +282,18 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     EXPECT_EQ(Text("fIADate"), DateText("06/01/96"));
     // Emptying the maturity leaves the call date as the redemption date...
     Into("fMatDate", "{Bksp}{Tab}");
-    EXPECT_FALSE(St().MaturitySet);
-    EXPECT_TRUE(St().CallDateSet);
-    EXPECT_EQ(St().RedemptionKind, 'C');
+    EXPECT_FALSE(Security().MaturitySet);
+    EXPECT_TRUE(Security().CallDateSet);
+    EXPECT_EQ(Security().RedemptionKind, 'C');
     // ...and a new settlement re-derives the accrual date from it.
     // (Leaving the empty field started no new entry; Escape does.)
     Into("fSettDate", "{Esc}12/15/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("12/01/96"));
     // With both gone there is none.
     Into("fCallDate", "{Bksp}{Tab}");
-    EXPECT_FALSE(St().CallDateSet);
-    EXPECT_FALSE(St().MaturitySet);
-    EXPECT_EQ(St().RedemptionKind, ' ');
+    EXPECT_FALSE(Security().CallDateSet);
+    EXPECT_FALSE(Security().MaturitySet);
+    EXPECT_EQ(Security().RedemptionKind, ' ');
     EXPECT_EQ(Text("fIADate"), "");
 }
 
@@ -319,7 +319,7 @@ TEST_F(FieldTest, RefusedMaturity) {
     ExpectWarning("mm CAN ONLY BE 1 TO 12!");
     Into("fMatDate", "13/15/05{Tab}");
     EXPECT_EQ(Text("fMatDate"), DateText("07/15/05"));
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_TRUE(Security().MaturitySet);
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     EXPECT_EQ(FocusedName(), QString("fMatDate"));
     EXPECT_EQ(BackColor("fMatDate"), Lime);
@@ -331,7 +331,7 @@ TEST_F(FieldTest, RefusedMaturity) {
     ExpectWarning("dd CAN ONLY BE 1 TO 31!");
     Into("fMatDate", "7/32/05{Tab}");
     EXPECT_EQ(Text("fMatDate"), "");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
     EXPECT_EQ(Text("fIADate"), accrual);
 
     // Clicked into while the first entry was typed: the text comes back with
@@ -341,10 +341,10 @@ TEST_F(FieldTest, RefusedMaturity) {
     ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
     Keys("5{Tab}");
     EXPECT_EQ(Text("fMatDate"), "7/15/05");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
     EXPECT_EQ(Text("fIADate"), accrual);
     Keys("{Tab}");
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_TRUE(Security().MaturitySet);
     EXPECT_EQ(Text("fIADate"), DateText("01/15/24"));
 }
 
@@ -353,7 +353,7 @@ TEST_F(FieldTest, EmptySettlementChangesNothing) {
     Into("fSettDate", "3/1/96{Tab}");
     Into("fSettDate", "{Bksp}{Tab}");
     EXPECT_EQ(Text("fSettDate"), "");
-    EXPECT_EQ(St().SettleDate, (DateRec{96, 3, 1}));
+    EXPECT_EQ(Security().SettleDate, (DateRec{96, 3, 1}));
 }
 
 // The picker opens on today; OK writes the date as m/d/yy and commits it,
@@ -370,13 +370,13 @@ TEST_F(FieldTest, DatePicker) {
     ASSERT_EQ(dialogs.pickerOpenedOn.size(), 1u);
     EXPECT_EQ(dialogs.pickerOpenedOn[0], clock.today);
     EXPECT_EQ(Text("fMatDate"), DateText("02/05/95"));
-    EXPECT_EQ(St().MaturityDate, (DateRec{95, 2, 5}));
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_EQ(Security().MaturityDate, (DateRec{95, 2, 5}));
+    EXPECT_TRUE(Security().MaturitySet);
 
     dialogs.pickDate = QDate(2001, 12, 25);
     DoubleClick("fCallDate");
     EXPECT_EQ(Text("fCallDate"), DateText("12/25/01"));
-    EXPECT_TRUE(St().CallDateSet);
+    EXPECT_TRUE(Security().CallDateSet);
     EXPECT_EQ(Text("fIADate"), DateText("12/25/95"));
 
     dialogs.pickResult = 2;
@@ -420,13 +420,13 @@ TEST_F(FieldTest, FoundByFuzzing) {
     // A click snapshot of half-typed text, restored by a refused commit, is
     // no maturity.
     Into("fMatDate", "7/15/05{Tab}");
-    ASSERT_TRUE(St().MaturitySet);
+    ASSERT_TRUE(Security().MaturitySet);
     Into("fMatDate", "7");
     Click("fMatDate");
     ExpectWarning(badDate);
     Keys("{Tab}");
     EXPECT_EQ(Text("fMatDate"), "7");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
 }
 
 } // namespace

@@ -103,7 +103,10 @@ protected:
     void Create();
 
     TOrvMain& Win() { return *window_; }
-    const CalcState& St() { return window_->State(); }
+    // The calculator state behind the fields, read-only.
+    const SecurityState& Security() { return window_->Security(); }
+    const ModeState& Mode() { return window_->Mode(); }
+    const EditState& Editing() { return window_->Editing(); }
     QLineEdit* F(const char* name);
     QWidget* W(const char* name);
     QString Text(const char* name) { return F(name)->text(); }

@@ -24,7 +24,7 @@ protected:
         return QAccessible::queryAccessibleInterface(W(field))->text(QAccessible::Name);
     }
     bool AnyFlag() {
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         return s.CouponSet || s.MaturitySet || s.YieldSet || s.PriceSet || s.CallDateSet ||
                s.CallPriceSet || s.YldToCallSet || s.PxToCallSet;
     }
@@ -34,11 +34,11 @@ TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     Start();
     EnterBond();
     ChooseMode(CalcMode::Corporate);
-    EXPECT_EQ(St().BondClass, 'M');
+    EXPECT_EQ(Mode().BondClass, 'M');
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     ChooseMode(CalcMode::Agency);
-    EXPECT_EQ(St().BondClass, 'A');
-    EXPECT_EQ(St().Decimals, 6);
+    EXPECT_EQ(Mode().BondClass, 'A');
+    EXPECT_EQ(Mode().Decimals, 6);
     // The four result fields are written again with 6 decimals, in normal colours.
     EXPECT_EQ(Text("fPrice"), Pct("103.309000"));
     EXPECT_EQ(Text("fYield"), Pct("7.500000"));
@@ -48,11 +48,11 @@ TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     EXPECT_EQ(Text("fCallPx"), Pct("102.000"));
     EXPECT_EQ(TextColor("fPrice"), Lime);
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
-    EXPECT_EQ(St().LastMode, static_cast<int>(CalcMode::Agency));
+    EXPECT_EQ(Mode().LastMode, static_cast<int>(CalcMode::Agency));
     // and back to 3
     ChooseMode(CalcMode::Municipal);
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
-    EXPECT_TRUE(St().PriceSet && St().YieldSet && St().CouponSet);
+    EXPECT_TRUE(Security().PriceSet && Security().YieldSet && Security().CouponSet);
 }
 
 TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
@@ -62,10 +62,10 @@ TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
     Into("fMatDate", "7/15/05{Tab}");
     Into("fCallDate", "6/1/01{Tab}"); // committed last: the holder shows its accrual date
     ChooseMode(CalcMode::Treasury);
-    EXPECT_EQ(St().BondClass, 'G');
+    EXPECT_EQ(Mode().BondClass, 'G');
     EXPECT_EQ(Text("fIADate"), DateText("12/01/95"));
-    EXPECT_EQ(St().AccrualDate, (DateRec{95, 12, 1}));
-    EXPECT_TRUE(St().FreshEntry);
+    EXPECT_EQ(Security().AccrualDate, (DateRec{95, 12, 1}));
+    EXPECT_TRUE(Editing().FreshEntry);
 }
 
 TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
@@ -108,31 +108,31 @@ TEST_F(ModeTest, BillAlternatives) {
     Into("fSettDate", "3/1/96{Tab}");
     Into("fMatDate", "5/30/96{Tab}");
     Into("fYield", "5{Tab}");
-    EXPECT_TRUE(St().YieldSet);
+    EXPECT_TRUE(Security().YieldSet);
     Into("fPrice", "98.75{Tab}");
-    EXPECT_TRUE(St().PriceSet);
-    EXPECT_FALSE(St().YieldSet);
+    EXPECT_TRUE(Security().PriceSet);
+    EXPECT_FALSE(Security().YieldSet);
     Into("fYldToCall", "4{Tab}");
-    EXPECT_TRUE(St().YldToCallSet);
-    EXPECT_FALSE(St().PriceSet || St().YieldSet);
+    EXPECT_TRUE(Security().YldToCallSet);
+    EXPECT_FALSE(Security().PriceSet || Security().YieldSet);
     // Only the discount rate: the yield is computed, then the rate is no longer
     // flagged. (Typed in the maturity field, whose commit clears no alternative.)
     Into("fMatDate", "^Y");
-    EXPECT_TRUE(St().YieldSet);
-    EXPECT_FALSE(St().YldToCallSet);
-    EXPECT_FALSE(St().PriceSet);
+    EXPECT_TRUE(Security().YieldSet);
+    EXPECT_FALSE(Security().YldToCallSet);
+    EXPECT_FALSE(Security().PriceSet);
     ExpectPlain("Maturity && Price or Discount Rate needed to calculate Yield");
     Keys("^Y");
     // A price leaves price and rate flagged; the yield then comes from the rate.
     Keys("^P");
-    EXPECT_TRUE(St().PriceSet && St().YldToCallSet);
-    EXPECT_FALSE(St().YieldSet);
+    EXPECT_TRUE(Security().PriceSet && Security().YldToCallSet);
+    EXPECT_FALSE(Security().YieldSet);
     EXPECT_EQ(TextColor("fPrice"), Yellow);
     // Clicking the mode's label re-applies it: no clear; the recommit order
     // price, yield, price to call, discount rate lets the rate win.
     Click("fCalcModeLbl");
-    EXPECT_TRUE(St().YldToCallSet);
-    EXPECT_FALSE(St().PriceSet || St().YieldSet);
+    EXPECT_TRUE(Security().YldToCallSet);
+    EXPECT_FALSE(Security().PriceSet || Security().YieldSet);
     EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
     EXPECT_EQ(TextColor("fPrice"), Lime);
 }
@@ -144,8 +144,8 @@ TEST_F(ModeTest, NotesKeepOrClear) {
     // as the issue date.
     ChooseMode(CalcMode::NoteAct360);
     EXPECT_EQ(Text("fCallDate"), DateText("07/15/01"));
-    EXPECT_TRUE(St().CallDateSet);
-    EXPECT_TRUE(St().CouponSet);
+    EXPECT_TRUE(Security().CallDateSet);
+    EXPECT_TRUE(Security().CouponSet);
     EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
     EXPECT_EQ(AccessibleName("fCallDate"), "Issue Date");
     for (const char* w : {"fCallPx", "fYldToCall", "fPxToCall", "FCurrentYieldDisplay",
@@ -155,9 +155,9 @@ TEST_F(ModeTest, NotesKeepOrClear) {
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     // Note 30/360 from a note mode keeps; from the bill mode it clears.
     ChooseMode(CalcMode::Note30360);
-    EXPECT_TRUE(St().CouponSet);
+    EXPECT_TRUE(Security().CouponSet);
     ChooseMode(CalcMode::NoteAct365);
-    EXPECT_TRUE(St().CouponSet);
+    EXPECT_TRUE(Security().CouponSet);
     ChooseMode(CalcMode::Bills);
     Into("fMatDate", "5/30/96{Tab}");
     ChooseMode(CalcMode::Note30360);
@@ -189,7 +189,7 @@ TEST_F(ModeTest, ClearAllKeepsTheMode) {
     Click("fClearAllBtn");
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Text("fCoupon"), "");
-    EXPECT_EQ(St().BondClass, 'P');
+    EXPECT_EQ(Mode().BondClass, 'P');
     EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
     EXPECT_FALSE(W("fCallPx")->isVisible());
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
@@ -203,7 +203,7 @@ TEST_F(ModeTest, EscapeAfterAModeChange) {
     ChooseMode(CalcMode::Agency);
     Keys("{Esc}");
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
-    EXPECT_EQ(St().Coupon, 8);
+    EXPECT_EQ(Security().Coupon, 8);
 }
 
 TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
@@ -213,14 +213,14 @@ TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
     Into("fMatDate", "5/30/96{Tab}");
     Into("fYield", "5{Tab}");
     Into("fPrice", "98.75{Tab}");
-    ASSERT_TRUE(St().PriceSet);
-    ASSERT_FALSE(St().YieldSet);
+    ASSERT_TRUE(Security().PriceSet);
+    ASSERT_FALSE(Security().YieldSet);
     AltKey('o');
     ASSERT_EQ(FocusedName(), QString("fMode"));
     Click("fSettDate");
     // fModeExit re-committed price, then yield: the yield is now the one entered.
-    EXPECT_TRUE(St().YieldSet);
-    EXPECT_FALSE(St().PriceSet);
+    EXPECT_TRUE(Security().YieldSet);
+    EXPECT_FALSE(Security().PriceSet);
     EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
     EXPECT_EQ(FocusedName(), QString("fSettDate"));
 }

@@ -131,11 +131,11 @@ TEST_F(SettlementTest, KeptChoiceSettlesStartUpAndClearAll) {
         EXPECT_EQ(Text("fSettDate"), DateText(c.settle));
     }
     // A century raised as the classic rule raises it.
-    EXPECT_EQ(St().SettleDate.Year, 24);
+    EXPECT_EQ(Security().SettleDate.Year, 24);
     config.values[kKey] = "RegularWay";
     clock.today = {2099, 12, 31};
     Start();
-    EXPECT_EQ(St().SettleDate, (DateRec{100, 1, 4}));
+    EXPECT_EQ(Security().SettleDate, (DateRec{100, 1, 4}));
 }
 
 // The section settles a trade under each convention: today's by default,
@@ -208,7 +208,7 @@ TEST_F(SettlementTest, ButtonCommitsTheSettlementAsTyped) {
     Into("fMatDate", "7/15/05{Tab}");
     Into("fSettDate", "5/29/24{Tab}");
     const QString typedText = Text("fSettDate"), typedAccrual = Text("fIADate");
-    const DateRec typedAccrualDate = St().AccrualDate;
+    const DateRec typedAccrualDate = Security().AccrualDate;
     EXPECT_EQ(typedText, DateText("05/29/24"));
     EXPECT_EQ(typedAccrual, DateText("01/15/24"));
 
@@ -219,8 +219,8 @@ TEST_F(SettlementTest, ButtonCommitsTheSettlementAsTyped) {
     UseSettlement();
     EXPECT_EQ(Text("fSettDate"), typedText);
     EXPECT_EQ(Text("fIADate"), typedAccrual);
-    EXPECT_EQ(St().SettleDate, (DateRec{24, 5, 29}));
-    EXPECT_EQ(St().AccrualDate, typedAccrualDate);
+    EXPECT_EQ(Security().SettleDate, (DateRec{24, 5, 29}));
+    EXPECT_EQ(Security().AccrualDate, typedAccrualDate);
     // The Analysis window follows the main window's new settlement.
     EXPECT_EQ(Shown("AnalysisSecurity"),
               "Municipal: 8.000% coupon, maturity 7/15/05, settlement 5/29/24");

@@ -41,9 +41,9 @@ TEST_F(SnapshotTest, ARefusedCouponAfterAPickedMaturityShowsTheCoupon) {
     ExpectWarning("Invalid Coupon Entry");
     AltKey('o');
     EXPECT_EQ(Text("fCoupon"), Pct("4.000"));
-    EXPECT_EQ(St().Coupon, 4);
+    EXPECT_EQ(Security().Coupon, 4);
     EXPECT_EQ(Text("fMatDate"), DateText("07/23/40"));
-    EXPECT_EQ(St().MaturityDate, (DateRec{40, 7, 23}));
+    EXPECT_EQ(Security().MaturityDate, (DateRec{40, 7, 23}));
 }
 
 // Keys typed into a field of the called bond, something that writes other
@@ -115,10 +115,11 @@ TEST_F(SnapshotTest, ARefusedFieldKeepsTheFocusFromTheModeList) {
         const char* typed; // then a click into the field, then `more`
         const char* more;
         const char* warning;
-        bool CalcState::*flag;
+        bool SecurityState::*flag;
     } cases[] = {
-        {"fMatDate", "70", "5", "INVALID Date FORMAT - PLEASE RE-ENTER!", &CalcState::MaturitySet},
-        {"fYield", "5.6", "5.", "Invalid Yield Entry", &CalcState::YieldSet},
+        {"fMatDate", "70", "5", "INVALID Date FORMAT - PLEASE RE-ENTER!",
+         &SecurityState::MaturitySet},
+        {"fYield", "5.6", "5.", "Invalid Yield Entry", &SecurityState::YieldSet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -132,7 +133,7 @@ TEST_F(SnapshotTest, ARefusedFieldKeepsTheFocusFromTheModeList) {
         EXPECT_EQ(FocusedName(), c.field);
         EXPECT_EQ(Text(c.field), c.typed);
         EXPECT_EQ(BackColor(c.field), Lime);
-        EXPECT_FALSE(St().*c.flag);
+        EXPECT_FALSE(Security().*c.flag);
     }
 }
 

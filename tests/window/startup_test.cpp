@@ -35,9 +35,9 @@ TEST_F(StartupTest, SplashFirstThenResetMunicipalAndCoupon) {
          {"fCoupon", "fMatDate", "fYield", "fPrice", "fCallDate", "fCallPx", "fYldToCall",
           "fPxToCall", "FCurrentYieldDisplay", "fAccruedIntDisplay", "fDurationDisplay", "fIADate"})
         EXPECT_EQ(Text(f), "") << f;
-    EXPECT_EQ(St().BondClass, 'M');
-    EXPECT_EQ(St().Decimals, 3);
-    EXPECT_TRUE(St().FreshEntry);
+    EXPECT_EQ(Mode().BondClass, 'M');
+    EXPECT_EQ(Mode().Decimals, 3);
+    EXPECT_TRUE(Editing().FreshEntry);
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
     EXPECT_EQ(Win().windowTitle(), "Orvane");
@@ -63,7 +63,7 @@ TEST_F(StartupTest, FirstShowGreetsWithoutActivation) {
     EXPECT_TRUE(shownUnderSplash);
     EXPECT_EQ(Text("fSettDate"), DateText("05/20/24"));
     EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
-    EXPECT_EQ(St().BondClass, 'M');
+    EXPECT_EQ(Mode().BondClass, 'M');
     EXPECT_EQ(Win().focusWidget(), W("fCoupon")); // the window's own focus, active or not
 
     // The window asked to be activated; once the platform grants it, the
@@ -123,8 +123,8 @@ TEST_F(StartupTest, LaterActivationsAboutAndHelpResetNothing) {
     EXPECT_EQ(dialogs.helps, 1);
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
     EXPECT_EQ(Text("fMatDate"), DateText("07/15/05"));
-    EXPECT_TRUE(St().CouponSet);
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_TRUE(Security().CouponSet);
+    EXPECT_TRUE(Security().MaturitySet);
 }
 
 TEST_F(StartupTest, ControlsStandWhereTheDesignPutsThem) {

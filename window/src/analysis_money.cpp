@@ -12,12 +12,13 @@
 
 namespace orvane {
 
-TAnalysis::Shown TAnalysis::FillBill(const CalcState& st, const ModeRow& mode) {
+TAnalysis::Shown TAnalysis::FillBill(const OnMain& on) {
+    const SecurityState& st = on.security;
     QStringList parts;
     if (st.MaturitySet)
         parts << "maturity " + ShownDate(st.MaturityDate);
     parts << "settlement " + ShownDate(st.SettleDate);
-    security_->setText(ModeName(mode) + ": " + parts.join(", "));
+    security_->setText(ModeName(on.row) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.MaturitySet)
         missing << "the maturity date";
@@ -64,7 +65,8 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st, const ModeRow& mode) {
     return {.bill = true};
 }
 
-TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, const ModeRow& mode) {
+TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
+    const SecurityState& st = on.security;
     QStringList parts;
     if (st.CouponSet)
         parts << "rate " + PercentText(st.Coupon, 3);
@@ -73,7 +75,7 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, const ModeRow& mode) {
     if (st.MaturitySet)
         parts << "maturity " + ShownDate(st.MaturityDate);
     parts << "settlement " + ShownDate(st.SettleDate);
-    security_->setText(ModeName(mode) + ": " + parts.join(", "));
+    security_->setText(ModeName(on.row) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.CouponSet)
         missing << "the rate";
@@ -91,7 +93,7 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, const ModeRow& mode) {
     const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate),
                      issue = PackDate(st.CallDate);
     double price = st.Price;
-    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(on.mode.BondClass);
     Status result = note ? Status::Ok : Status::BadLetter;
     if (note && !st.PriceSet) {
         NoteResult n;

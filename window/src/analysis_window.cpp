@@ -54,19 +54,19 @@ void TAnalysis::MainStateChanged() {
 }
 
 void TAnalysis::Refresh() {
-    const CalcState& st = owner_.State();
-    const ModeRow* mode = st.BondClass != 0 ? FindMode(st.LastMode) : nullptr;
+    const ModeState& m = owner_.Mode();
+    const ModeRow* mode = m.BondClass != 0 ? FindMode(m.LastMode) : nullptr;
     needs_->clear();
     Shown shown;
     if (!mode) {
         security_->setText("Analysis");
         Needs("Choose a calculation mode on the main window.");
     } else if (mode->kind == SecurityKind::CouponBond) {
-        shown = FillBond(st, *mode);
+        shown = FillBond({owner_.Security(), m, *mode});
     } else if (mode->kind == SecurityKind::Bill) {
-        shown = FillBill(st, *mode);
+        shown = FillBill({owner_.Security(), m, *mode});
     } else {
-        shown = FillNote(st, *mode);
+        shown = FillNote({owner_.Security(), m, *mode});
     }
     // Only what changes is shown or hidden, so that a focused entry keeps the focus.
     for (QLabel* l : {needs_, calls_.note})

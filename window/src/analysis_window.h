@@ -24,8 +24,9 @@ class QTableWidget;
 // Every figure comes from the engine.
 namespace orvane {
 
-struct CalcState;
 struct ModeRow;
+struct ModeState;
+struct SecurityState;
 class TFigure;
 class TOrvMain;
 
@@ -89,6 +90,13 @@ private:
         QLabel *rule, *closings, *note;
         QPushButton* use;
     };
+    // The security on the main window as this window reads it: its figures,
+    // dates and input flags, and the mode in force with its row.
+    struct OnMain {
+        const SecurityState& security;
+        const ModeState& mode;
+        const ModeRow& row;
+    };
     // Which sections the security on the main window gets.
     struct Shown {
         bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
@@ -135,14 +143,14 @@ private:
 
     // The figures (analysis_bond.cpp, analysis_money.cpp; Refresh in analysis_window.cpp).
     void Refresh();
-    Shown FillBond(const CalcState& st, const ModeRow& mode);
-    void FillCalls(const CalcState& st, std::span<const CallRow> calls, const WorstRows& byYield,
+    Shown FillBond(const OnMain& on);
+    void FillCalls(const OnMain& on, std::span<const CallRow> calls, const WorstRows& byYield,
                    const WorstRows& byPrice);
-    void FillRisk(const CalcState& st, const BondTerms& b, const WorstRows& byPrice);
-    bool FillWorkings(const CalcState& st, const ModeRow& mode, const BondTerms& b, double& price);
+    void FillRisk(const OnMain& on, const BondTerms& b, const WorstRows& byPrice);
+    bool FillWorkings(const OnMain& on, const BondTerms& b, double& price);
     void FillDeMinimis(const BondTerms& b, bool priced, double price, int decimals);
-    Shown FillBill(const CalcState& st, const ModeRow& mode);
-    Shown FillNote(const CalcState& st, const ModeRow& mode);
+    Shown FillBill(const OnMain& on);
+    Shown FillNote(const OnMain& on);
     void FillTicket(const TicketFigures& t);
     void Needs(const QString& line);
 

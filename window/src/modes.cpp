@@ -17,17 +17,17 @@ void Orvwin::ApplyMode() {
     RestoreResultColors();
     const int k = c.fMode->currentIndex();
     if (const ModeRow* m = FindMode(k)) {
-        if (ClearsAfter(*m, st.LastMode))
+        if (ClearsAfter(*m, mode_.LastMode))
             ClearAll();
-        st.BondClass = m->letter;
-        st.Decimals = m->decimals;
+        mode_.BondClass = m->letter;
+        mode_.Decimals = m->decimals;
         c.fMode->setCurrentIndex(k); // chosen by the program: no fModeExit
         SetLayout(LayoutOf(m->kind));
         if (m->readsAccrualBack)
             RefreshTreasuryAccrual();
         Edit(m->first).setFocus(Qt::OtherFocusReason);
     }
-    st.LastMode = static_cast<std::int16_t>(k);
+    mode_.LastMode = static_cast<std::int16_t>(k);
     RecommitResults();
     emit form.StateChanged();
 }
@@ -63,11 +63,11 @@ void Orvwin::SetLayout(const ModeLayout& layout) {
 // Treasuries accrue on actual days; the accrual date is read back from the
 // holder so that it is the one derived last.
 void Orvwin::RefreshTreasuryAccrual() {
-    if (st.MaturitySet) {
+    if (security_.MaturitySet) {
         DeriveAccrualDate(Field::MatDate);
         CommitAccrualDate();
     }
-    if (st.CallDateSet && !st.MaturitySet) {
+    if (security_.CallDateSet && !security_.MaturitySet) {
         DeriveAccrualDate(Field::CallDate);
         CommitAccrualDate();
     }

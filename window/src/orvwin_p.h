@@ -33,13 +33,28 @@ class Orvwin : public QObject {
 public:
     Orvwin(TOrvMain& form, WindowServices services);
 
+    // What the window's form hands on: the greeting after the first show, the
+    // state read-only, and the Analysis window's Settlement section's needs.
+    void Splash();
+    const SecurityState& Security() const { return security_; }
+    const ModeState& Mode() const { return mode_; }
+    const EditState& Editing() const { return editing_; }
+    QDate Today() const;
+    SettlementConvention DefaultConvention();
+    void SetDefaultConvention(SettlementConvention convention);
+    std::span<const std::int32_t> ExtraClosings();
+    QString ClosingsPath();
+    void EnterSettlement(civil::CivilDate date);
+
+private:
     TOrvMain& form;
     WindowServices services;
     Controls c{};
-    CalcState st;
+    SecurityState security_;
+    ModeState mode_;
+    EditState editing_;
 
-    // Program start and the command buttons (orvwin.cpp).
-    void Splash();
+    // The command buttons (orvwin.cpp).
     void fAboutBtnClick();
     void fHelpBtnClick();
     void fExitBtnClick();
@@ -49,13 +64,8 @@ public:
     void TakeSnapshot(Field f);
     void RestoreSnapshot(Field f);
 
-    // The default settlement date and the conventions (settlement.cpp).
+    // The default settlement date (settlement.cpp).
     void SetDefaultSettlement();
-    SettlementConvention DefaultConvention();
-    void SetDefaultConvention(SettlementConvention convention);
-    std::span<const std::int32_t> ExtraClosings();
-    QString ClosingsPath();
-    void EnterSettlement(civil::CivilDate date);
 
     // The editing protocol shared by the ten fields (editing.cpp).
     EntryEdit& Edit(Field f) const;
@@ -137,8 +147,7 @@ public:
     void RefreshTreasuryAccrual();
     void RecommitResults();
 
-private:
-    CalcState::Snapshot& SnapshotOf(Field f);
+    EditState::Snapshot& SnapshotOf(Field f);
     struct NumericField;
     void CommitNumber(const NumericField& n);
     bool ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnings);
