@@ -33,40 +33,89 @@ protected:
 // `before` (committed) when the keys were typed.
 TEST_F(FieldTest, NumericCommits) {
     struct Case {
-        CalcMode mode;
+        CalcMode mode = CalcMode::Municipal;
         const char* field;
-        const char* before;
+        const char* before = nullptr;
         const char* keys;
         QString shown;
         bool flag;
-        const char* warning;
+        const char* warning = nullptr;
     } cases[] = {
         // the display form: NumberText with the field's decimals and "%"
-        {CalcMode::Municipal, "fCoupon", nullptr, "7.5", Pct("7.500"), true, nullptr},
-        {CalcMode::Municipal, "fCoupon", nullptr, "0", Pct("0.000"), true, nullptr},
-        {CalcMode::Municipal, "fCoupon", nullptr, "99.999", Pct("99.999"), true, nullptr},
-        {CalcMode::Agency, "fYield", nullptr, "6.125", Pct("6.125000"), true, nullptr},
-        {CalcMode::Treasury, "fPrice", nullptr, "99.5", Pct("99.500000"), true, nullptr},
-        {CalcMode::Bills, "fPrice", nullptr, "99.5", Pct("99.5000000"), true, nullptr},
-        {CalcMode::Bills, "fYldToCall", nullptr, "5", Pct("5.0000000"), true, nullptr},
-        {CalcMode::Municipal, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr},
-        {CalcMode::Agency, "fCallPx", nullptr, "102", Pct("102.000"), true,
-         nullptr}, // always 3 decimals
-        {CalcMode::Municipal, "fPxToCall", nullptr, ".", Pct("0.000"), true, nullptr},
-        {CalcMode::Municipal, "fPrice", nullptr, "1234567890123456", "123456789012345%", true,
-         nullptr},
+        {.field = "fCoupon", .keys = "7.5", .shown = Pct("7.500"), .flag = true},
+        {.field = "fCoupon", .keys = "0", .shown = Pct("0.000"), .flag = true},
+        {.field = "fCoupon", .keys = "99.999", .shown = Pct("99.999"), .flag = true},
+        {.mode = CalcMode::Agency,
+         .field = "fYield",
+         .keys = "6.125",
+         .shown = Pct("6.125000"),
+         .flag = true},
+        {.mode = CalcMode::Treasury,
+         .field = "fPrice",
+         .keys = "99.5",
+         .shown = Pct("99.500000"),
+         .flag = true},
+        {.mode = CalcMode::Bills,
+         .field = "fPrice",
+         .keys = "99.5",
+         .shown = Pct("99.5000000"),
+         .flag = true},
+        {.mode = CalcMode::Bills,
+         .field = "fYldToCall",
+         .keys = "5",
+         .shown = Pct("5.0000000"),
+         .flag = true},
+        {.field = "fCallPx", .keys = "102", .shown = Pct("102.000"), .flag = true},
+        // the call price always with 3 decimals
+        {.mode = CalcMode::Agency,
+         .field = "fCallPx",
+         .keys = "102",
+         .shown = Pct("102.000"),
+         .flag = true},
+        {.field = "fPxToCall", .keys = ".", .shown = Pct("0.000"), .flag = true},
+        {.field = "fPrice", .keys = "1234567890123456", .shown = "123456789012345%", .flag = true},
         // the filter drops letters and '-', so only what is left is read
-        {CalcMode::Municipal, "fYield", nullptr, "7a.-5", Pct("7.500"), true, nullptr},
+        {.field = "fYield", .keys = "7a.-5", .shown = Pct("7.500"), .flag = true},
         // refused: the text and value before the entry come back
-        {CalcMode::Municipal, "fCoupon", nullptr, "100", "", false, "Invalid Coupon Entry"},
-        {CalcMode::Municipal, "fCoupon", "8", "100", Pct("8.000"), false, "Invalid Coupon Entry"},
-        {CalcMode::Municipal, "fPrice", "101", "1.2.3", Pct("101.000"), false,
-         "Invalid Price Entry"},
-        {CalcMode::Municipal, "fYield", nullptr, "1..2", "", false, "Invalid Yield Entry"},
-        {CalcMode::Municipal, "fCallPx", nullptr, "1..2", "", false, "Invalid Call Price Entry"},
-        {CalcMode::Bills, "fYldToCall", nullptr, "1..2", "", false, "Invalid Yield to Call Entry"},
-        {CalcMode::Municipal, "fPxToCall", "99", "9..9", Pct("99.000"), false,
-         "Invalid Price to Call Entry"},
+        {.field = "fCoupon",
+         .keys = "100",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Coupon Entry"},
+        {.field = "fCoupon",
+         .before = "8",
+         .keys = "100",
+         .shown = Pct("8.000"),
+         .flag = false,
+         .warning = "Invalid Coupon Entry"},
+        {.field = "fPrice",
+         .before = "101",
+         .keys = "1.2.3",
+         .shown = Pct("101.000"),
+         .flag = false,
+         .warning = "Invalid Price Entry"},
+        {.field = "fYield",
+         .keys = "1..2",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Yield Entry"},
+        {.field = "fCallPx",
+         .keys = "1..2",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Call Price Entry"},
+        {.mode = CalcMode::Bills,
+         .field = "fYldToCall",
+         .keys = "1..2",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Yield to Call Entry"},
+        {.field = "fPxToCall",
+         .before = "99",
+         .keys = "9..9",
+         .shown = Pct("99.000"),
+         .flag = false,
+         .warning = "Invalid Price to Call Entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
@@ -212,13 +261,7 @@ TEST_F(FieldTest, FilteredKeysAndBackspace) {
 TEST_F(FieldTest, PassingThroughAResultKeepsTheShownValue) {
     Start();
     ChooseMode(CalcMode::Agency); // Agency: 6 decimals
-    for (const char* f : {"fSettDate", "fCoupon", "fMatDate", "fCallDate", "fCallPx", "fYield"})
-        Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
-                : f == QString("fCoupon")   ? "8{Tab}"
-                : f == QString("fMatDate")  ? "7/15/05{Tab}"
-                : f == QString("fCallDate") ? "7/15/01{Tab}"
-                : f == QString("fCallPx")   ? "102{Tab}"
-                                            : "7.5123^P");
+    Enter(With(WorkedBondWithCall(), {{"fYield", "7.5123^P"}}));
     // The yield copied to the call side is written with 3 decimals.
     EXPECT_EQ(Text("fYldToCall"), Pct("7.512"));
     EXPECT_EQ(Security().YieldToCall, 7.5123);
@@ -232,23 +275,44 @@ TEST_F(FieldTest, PassingThroughAResultKeepsTheShownValue) {
 TEST_F(FieldTest, DateCommits) {
     struct Case {
         const char* field;
-        const char* before;
+        const char* before = nullptr;
         const char* keys;
         QString shown;
-        const char* warning;
+        const char* warning = nullptr;
     } cases[] = {
-        {"fSettDate", nullptr, "7-4-96", DateText("07/04/96"), nullptr},
-        {"fSettDate", nullptr, "07/04/96", DateText("07/04/96"), nullptr},
-        {"fMatDate", nullptr, "12/1/05", DateText("12/01/05"), nullptr},
-        {"fCallDate", nullptr, "2/29/00", DateText("02/29/00"), nullptr},
-        {"fSettDate", nullptr, "13/01/96", DateText("05/20/24"), "mm CAN ONLY BE 1 TO 12!"},
-        {"fMatDate", nullptr, "00/00/96", "", "dd CAN ONLY BE 1 TO 31!"},
-        {"fMatDate", "7/15/05", "4/31/96", DateText("07/15/05"),
-         "APR, JUN, SEP & NOV ONLY HAVE 30 DAYS!"},
-        {"fCallDate", nullptr, "2/29/95", "", "FEBRUARY ONLY HAS 28 DAYS!"},
-        {"fCallDate", nullptr, "2/30/96", "", "FEB ONLY HAS 29 DAYS IN A LEAP YEAR!"},
-        {"fMatDate", nullptr, "7/4/1996", "", "INVALID Date FORMAT - PLEASE RE-ENTER!"},
-        {"fMatDate", nullptr, "1/1/6", "", "INVALID Date FORMAT - PLEASE RE-ENTER!"},
+        {.field = "fSettDate", .keys = "7-4-96", .shown = DateText("07/04/96")},
+        {.field = "fSettDate", .keys = "07/04/96", .shown = DateText("07/04/96")},
+        {.field = "fMatDate", .keys = "12/1/05", .shown = DateText("12/01/05")},
+        {.field = "fCallDate", .keys = "2/29/00", .shown = DateText("02/29/00")},
+        {.field = "fSettDate",
+         .keys = "13/01/96",
+         .shown = DateText("05/20/24"),
+         .warning = "mm CAN ONLY BE 1 TO 12!"},
+        {.field = "fMatDate",
+         .keys = "00/00/96",
+         .shown = "",
+         .warning = "dd CAN ONLY BE 1 TO 31!"},
+        {.field = "fMatDate",
+         .before = "7/15/05",
+         .keys = "4/31/96",
+         .shown = DateText("07/15/05"),
+         .warning = "APR, JUN, SEP & NOV ONLY HAVE 30 DAYS!"},
+        {.field = "fCallDate",
+         .keys = "2/29/95",
+         .shown = "",
+         .warning = "FEBRUARY ONLY HAS 28 DAYS!"},
+        {.field = "fCallDate",
+         .keys = "2/30/96",
+         .shown = "",
+         .warning = "FEB ONLY HAS 29 DAYS IN A LEAP YEAR!"},
+        {.field = "fMatDate",
+         .keys = "7/4/1996",
+         .shown = "",
+         .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!"},
+        {.field = "fMatDate",
+         .keys = "1/1/6",
+         .shown = "",
+         .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
@@ -301,11 +365,7 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
 // date before its settlement, also after the settlement moved.
 TEST_F(FieldTest, CallOnlyBondAfterASettlementChange) {
     Start();
-    for (const char* f : {"fSettDate", "fCoupon", "fCallDate", "fCallPx"})
-        Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
-                : f == QString("fCoupon")   ? "8{Tab}"
-                : f == QString("fCallDate") ? "7/15/01{Tab}"
-                                            : "102{Tab}");
+    Enter(WorkedCallOnly());
     Into("fSettDate", "9/1/96{Tab}");
     Into("fYldToCall", "7.5^I");
     // 46 days from 7/15/96 at 8 %, not the 226 days from 1/15/96.

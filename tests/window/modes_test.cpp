@@ -11,12 +11,9 @@ namespace {
 
 class ModeTest : public WindowTest {
 protected:
+    // The worked bond with its call, priced at 7.5 with Ctrl+P in fYield.
     void EnterBond() {
-        Into("fSettDate", "3/1/96{Tab}");
-        Into("fCoupon", "8{Tab}");
-        Into("fMatDate", "7/15/05{Tab}");
-        Into("fCallDate", "7/15/01{Tab}");
-        Into("fCallPx", "102{Tab}");
+        Enter(WorkedBondWithCall());
         Into("fYield", "7.5^P");
     }
     QString Caption(const char* label) { return qobject_cast<QLabel*>(W(label))->text(); }
@@ -57,9 +54,7 @@ TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
 
 TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
     Start();
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fCoupon", "8{Tab}");
-    Into("fMatDate", "7/15/05{Tab}");
+    EnterWorkedBond();
     Into("fCallDate", "6/1/01{Tab}"); // committed last: the holder shows its accrual date
     ChooseMode(CalcMode::Treasury);
     EXPECT_EQ(Mode().BondClass, 'G');
@@ -94,8 +89,7 @@ TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
         order << FocusedName();
     }
     EXPECT_EQ(order, QStringList({"fYield", "fPrice", "fYldToCall", "fSettDate", "fMatDate"}));
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fMatDate", "5/30/96{Tab}");
+    Enter(WorkedBill());
     Into("fYldToCall", "5^P");
     Screenshot("main-tbills.png");
 }
@@ -105,8 +99,7 @@ TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
 TEST_F(ModeTest, BillAlternatives) {
     Start();
     ChooseMode(CalcMode::Bills);
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fMatDate", "5/30/96{Tab}");
+    Enter(WorkedBill());
     Into("fYield", "5{Tab}");
     EXPECT_TRUE(Security().YieldSet);
     Into("fPrice", "98.75{Tab}");
@@ -209,8 +202,7 @@ TEST_F(ModeTest, EscapeAfterAModeChange) {
 TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
     Start();
     ChooseMode(CalcMode::Bills);
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fMatDate", "5/30/96{Tab}");
+    Enter(WorkedBill());
     Into("fYield", "5{Tab}");
     Into("fPrice", "98.75{Tab}");
     ASSERT_TRUE(Security().PriceSet);

@@ -10,13 +10,9 @@ namespace {
 
 class SnapshotTest : public WindowTest {
 protected:
-    // The municipal bond with its call, priced at 7.5 with Ctrl+P in fYield.
+    // The worked bond with its call, priced at 7.5 with Ctrl+P in fYield.
     void EnterCalledBond() {
-        Into("fSettDate", "3/1/96{Tab}");
-        Into("fCoupon", "8{Tab}");
-        Into("fMatDate", "7/15/05{Tab}");
-        Into("fCallDate", "7/15/01{Tab}");
-        Into("fCallPx", "102{Tab}");
+        Enter(WorkedBondWithCall());
         Into("fYield", "7.5^P");
     }
     void PickOk(QDate date) {
@@ -64,28 +60,57 @@ TEST_F(SnapshotTest, EachFieldGivesBackOnlyItsOwnEntry) {
     const std::function<void()> modeLabel = [this] { Click("fCalcModeLbl"); };
     struct Case {
         const char* what;
-        CalcMode mode;
+        CalcMode mode = CalcMode::Municipal;
         const char* field;
         const char* typed;
         std::function<void()> meanwhile;
         const char* undo; // Escape, or an entry that is refused
         QString shown;
     } cases[] = {
-        {"a date picked into the maturity", CalcMode::Municipal, "fCoupon", "1..2", pickMaturity,
-         "{Esc}", Pct("8.000")},
-        {"a date picked into the maturity", CalcMode::Municipal, "fCoupon", "1..2", pickMaturity,
-         "5..{Tab}", Pct("8.000")},
-        {"the mode re-applied", CalcMode::Municipal, "fCoupon", "9", modeLabel, "{Esc}",
-         Pct("8.000")},
-        {"Treasury re-applied, its accrual date read back", CalcMode::Treasury, "fCoupon", "9",
-         modeLabel, "{Esc}", Pct("8.000")},
+        {.what = "a date picked into the maturity",
+         .field = "fCoupon",
+         .typed = "1..2",
+         .meanwhile = pickMaturity,
+         .undo = "{Esc}",
+         .shown = Pct("8.000")},
+        {.what = "a date picked into the maturity",
+         .field = "fCoupon",
+         .typed = "1..2",
+         .meanwhile = pickMaturity,
+         .undo = "5..{Tab}",
+         .shown = Pct("8.000")},
+        {.what = "the mode re-applied",
+         .field = "fCoupon",
+         .typed = "9",
+         .meanwhile = modeLabel,
+         .undo = "{Esc}",
+         .shown = Pct("8.000")},
+        {.what = "Treasury re-applied, its accrual date read back",
+         .mode = CalcMode::Treasury,
+         .field = "fCoupon",
+         .typed = "9",
+         .meanwhile = modeLabel,
+         .undo = "{Esc}",
+         .shown = Pct("8.000")},
         // The list takes the focus: the coupon is committed, then entered again.
-        {"another mode chosen", CalcMode::Municipal, "fCoupon", "9",
-         [this] { ChooseMode(CalcMode::Agency); }, "1{Esc}", Pct("9.000")},
-        {"a price and the call side calculated", CalcMode::Municipal, "fYield", "7.25",
-         [this] { Keys("^P"); }, "1{Esc}", Pct("7.250")},
-        {"a price and the call side calculated", CalcMode::Municipal, "fYield", "7.25",
-         [this] { Keys("^P"); }, "1..2{Tab}", Pct("7.250")},
+        {.what = "another mode chosen",
+         .field = "fCoupon",
+         .typed = "9",
+         .meanwhile = [this] { ChooseMode(CalcMode::Agency); },
+         .undo = "1{Esc}",
+         .shown = Pct("9.000")},
+        {.what = "a price and the call side calculated",
+         .field = "fYield",
+         .typed = "7.25",
+         .meanwhile = [this] { Keys("^P"); },
+         .undo = "1{Esc}",
+         .shown = Pct("7.250")},
+        {.what = "a price and the call side calculated",
+         .field = "fYield",
+         .typed = "7.25",
+         .meanwhile = [this] { Keys("^P"); },
+         .undo = "1..2{Tab}",
+         .shown = Pct("7.250")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", then " + c.undo);
@@ -117,9 +142,16 @@ TEST_F(SnapshotTest, ARefusedFieldKeepsTheFocusFromTheModeList) {
         const char* warning;
         bool SecurityState::*flag;
     } cases[] = {
-        {"fMatDate", "70", "5", "INVALID Date FORMAT - PLEASE RE-ENTER!",
-         &SecurityState::MaturitySet},
-        {"fYield", "5.6", "5.", "Invalid Yield Entry", &SecurityState::YieldSet},
+        {.field = "fMatDate",
+         .typed = "70",
+         .more = "5",
+         .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!",
+         .flag = &SecurityState::MaturitySet},
+        {.field = "fYield",
+         .typed = "5.6",
+         .more = "5.",
+         .warning = "Invalid Yield Entry",
+         .flag = &SecurityState::YieldSet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
