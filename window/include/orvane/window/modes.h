@@ -46,11 +46,11 @@ struct ModeRow {
     bool readsAccrualBack; // Treasury accrues on actual days from the date the holder shows
 };
 
-// Mode, name, kind, letter, decimals, when it clears, the first field, and
-// whether it reads the accrual date back. Coupon bonds keep their entries
-// among themselves; entering the bill mode,
-// or "Note 30/360" from a bond or the bill, starts afresh; the other two note
-// modes never clear. Municipal and Corporate are one calculation by two names.
+// Mode, name, kind, letter, decimals, when it clears (and than which), the
+// first field, and whether it reads the accrual date back. Coupon bonds keep
+// their entries among themselves; entering the bill mode, or "Note 30/360"
+// from a bond or the bill, starts afresh; the other two note modes never
+// clear. Municipal and Corporate are one calculation by two names.
 inline constexpr ModeRow kModes[kModeCount] = {
     {CalcMode::Municipal, "Municipal", SecurityKind::CouponBond, 'M', 3, ClearsWhen::LastAfter,
      CalcMode::Treasury, Field::Coupon, false},
