@@ -73,7 +73,7 @@ struct EditState {
     QString WorkText;                        // scratch
     int CommandKey = 0;                      // last character typed, or a Calc button's code
     bool FreshEntry = false;                 // the next keystroke starts a new entry
-    bool PrimaryCalc = false; // the requested calculation, not the one it chains to
+    bool PrimaryCalc = false;                // the requested calculation, not the one it chains to
     std::int16_t EntryError = 0;
 };
 
