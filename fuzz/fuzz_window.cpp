@@ -216,7 +216,7 @@ bool OnlyOf(QWidget& window, const char* name, const char* allowed) {
     return true;
 }
 
-void CheckWindow(QWidget& window, const orvane::CalcState& st) {
+void CheckWindow(QWidget& window, const orvane::SecurityState& st) {
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
         if (g_pasted.count(e) != 0)
             continue;
@@ -409,14 +409,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         window.show();
         window.activateWindow();
         ORV_CHECK(QTest::qWaitForWindowActive(&window));
-        CheckWindow(window, window.State());
+        CheckWindow(window, window.Security());
         for (int action = 1; action <= kMaxActions && in.Remaining() > 0; ++action) {
             ActionBegins(window, action);
             const std::string what = Act(window, in);
             QCoreApplication::processEvents();
             ORV_CHECK(g_app->depth == 0);
             Trace(window, action, what);
-            CheckWindow(window, window.State());
+            CheckWindow(window, window.Security());
             if (!window.isVisible()) // Exit was pressed
                 break;
         }

@@ -27,7 +27,7 @@ QString AccessibleText(QAccessibleInterface* a) {
 // the caption is its name, the figure as shown its value and its text.
 TEST_F(AnalysisAccessTest, FiguresReadAsTheirCaptionAndShownText) {
     Start();
-    EnterBond();
+    EnterWorkedBond();
     Into("fYield", "7.5^P");
     PressF2();
     QAccessibleInterface* display = Access(W("fDurationDisplay"));
@@ -59,7 +59,7 @@ TEST_F(AnalysisAccessTest, FiguresReadAsTheirCaptionAndShownText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figure);
-        ASSERT_EQ(Shown(c.figure), c.shown);
+        ASSERT_EQ(LabelText(c.figure), c.shown);
         QAccessibleInterface* a = Access(In<QWidget>(c.figure));
         ASSERT_TRUE(a);
         EXPECT_EQ(a->text(QAccessible::Name), c.name);
@@ -86,20 +86,19 @@ TEST_F(AnalysisAccessTest, NoShownTextIsKeptFromAReader) {
     } cases[] = {
         {"bond with a call",
          [this] {
-             EnterBond();
-             EnterCall();
+             EnterWorkedBond();
+             EnterWorkedCall();
              Into("fYield", "7.5^P");
          }},
         {"bill",
          [this] {
-             ChooseMode(4);
-             Into("fSettDate", "3/1/96{Tab}");
-             Into("fMatDate", "5/30/96{Tab}");
+             ChooseMode(CalcMode::Bills);
+             Enter(WorkedBill());
              Into("fPrice", "98.75^Y");
          }},
         {"note",
          [this] {
-             ChooseMode(5);
+             ChooseMode(CalcMode::Note30360);
              EnterWorkedNote();
          }},
         {"nothing entered", [] {}},
@@ -140,7 +139,7 @@ TEST_F(AnalysisAccessTest, NoShownTextIsKeptFromAReader) {
 // when a reader first looked.
 TEST_F(AnalysisAccessTest, FiguresReadFollowTheMainWindow) {
     Start();
-    EnterBond();
+    EnterWorkedBond();
     Into("fYield", "7.5^P");
     PressF2();
     QAccessibleInterface* price = Access(In<QWidget>("AnalysisTicketPrice"));
@@ -152,7 +151,7 @@ TEST_F(AnalysisAccessTest, FiguresReadFollowTheMainWindow) {
         EXPECT_EQ(a->text(QAccessible::Value), shown);
         EXPECT_EQ(AccessibleText(a), shown);
     }
-    EXPECT_EQ(Shown("AnalysisConvexity"), "54.370");
+    EXPECT_EQ(LabelText("AnalysisConvexity"), "54.370");
 }
 
 } // namespace

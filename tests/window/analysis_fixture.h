@@ -10,24 +10,14 @@
 #include <utility>
 #include <vector>
 
-// The calculator window with its Analysis window: the worked bond typed into
-// the main window, F2, and the Analysis window's controls found by name.
+// The calculator window with its Analysis window: F2, the way back to the
+// main window, and the Analysis window's controls found by name.
 namespace orvane::test {
 
 using Figure = std::pair<const char*, QString>; // a label of the Analysis window, its text
 
 class AnalysisTest : public WindowTest {
 protected:
-    // The first worked example of the bond arithmetic: 8 % to 7/15/05, settled 3/1/96.
-    void EnterBond() {
-        Into("fSettDate", "3/1/96{Tab}");
-        Into("fCoupon", "8{Tab}");
-        Into("fMatDate", "7/15/05{Tab}");
-    }
-    void EnterCall() {
-        Into("fCallDate", "7/15/01{Tab}");
-        Into("fCallPx", "102{Tab}");
-    }
     // F2 where the user is. The Analysis window asks not to take the
     // activation, but some platforms (the offscreen one) give it anyway; the
     // user then comes back to the main window.
@@ -43,7 +33,7 @@ protected:
     }
     // Typing into the main window after working in the Analysis window starts
     // with a return to it.
-    void Into(const char* field, const QString& keys) {
+    void Into(const char* field, const QString& keys) override {
         BackToMain();
         WindowTest::Into(field, keys);
     }
@@ -53,14 +43,14 @@ protected:
         EXPECT_TRUE(w) << name;
         return w;
     }
-    QString Shown(const char* name) {
+    QString LabelText(const char* name) {
         auto* l = In<QLabel>(name);
         return l ? l->text() : QString();
     }
     bool Visible(const char* name) { return In<QWidget>(name) && In<QWidget>(name)->isVisible(); }
     void ExpectFigures(const std::vector<Figure>& figures) {
         for (const Figure& f : figures)
-            EXPECT_EQ(Shown(f.first), f.second) << f.first;
+            EXPECT_EQ(LabelText(f.first), f.second) << f.first;
     }
     QTableWidget* Calls() { return In<QTableWidget>("AnalysisCalls"); }
     QStringList Row(int r) {
@@ -87,11 +77,11 @@ protected:
         bool operator==(const MainView&) const = default;
     };
     MainView Main() {
-        MainView v{{}, St().CommandKey, St().FreshEntry, {}};
+        MainView v{{}, Editing().CommandKey, Editing().FreshEntry, {}};
         for (QLineEdit* e : Win().findChildren<QLineEdit*>())
             if (!Analysis() || !Analysis()->isAncestorOf(e))
                 v.texts << e->objectName() + "=" + e->text();
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         const bool flags[8] = {s.CouponSet,   s.MaturitySet,  s.YieldSet,     s.PriceSet,
                                s.CallDateSet, s.CallPriceSet, s.YldToCallSet, s.PxToCallSet};
         std::copy(std::begin(flags), std::end(flags), v.flags);

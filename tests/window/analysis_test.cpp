@@ -21,7 +21,7 @@ namespace {
 // main window calculates nothing, commits nothing and keeps its focus.
 TEST_F(AnalysisTest, F2OpensItWithoutCalculatingOrChangingAField) {
     Start();
-    EnterBond();
+    EnterWorkedBond();
     Into("fYield", "7.5"); // typed, not committed
     const MainView before = Main();
     QTest::keyClick(Focused(), Qt::Key_F2);
@@ -40,13 +40,13 @@ TEST_F(AnalysisTest, F2OpensItWithoutCalculatingOrChangingAField) {
     EXPECT_EQ(Text("fYield"), "7.5");
     EXPECT_EQ(FocusedName(), QString("fYield"));
     EXPECT_EQ(BackColor("fYield"), Lime); // still the field being edited
-    EXPECT_EQ(Shown("AnalysisNeeds"), "Still needed on the main window: a yield or a price.");
+    EXPECT_EQ(LabelText("AnalysisNeeds"), "Still needed on the main window: a yield or a price.");
 
     // The typing goes on where it was, and the Analysis window follows the result.
     Keys("^P");
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     EXPECT_FALSE(Visible("AnalysisNeeds"));
-    EXPECT_EQ(Shown("AnalysisTicketPrice"), "103.309");
+    EXPECT_EQ(LabelText("AnalysisTicketPrice"), "103.309");
 
     // From a display and after a Calc button, the same window comes to the front.
     for (const char* from : {"fDurationDisplay", "fCalcPxBtn"}) {
@@ -64,7 +64,7 @@ TEST_F(AnalysisTest, F2OpensItWithoutCalculatingOrChangingAField) {
 // The road of a typical request, read off the Analysis window.
 TEST_F(AnalysisTest, TypicalRequestFigures) {
     Start();
-    EnterBond();
+    EnterWorkedBond();
     Into("fYield", "7.5^P");
     PressF2();
     ExpectFigures({
@@ -100,10 +100,10 @@ TEST_F(AnalysisTest, TypicalRequestFigures) {
         {"AnalysisDeMinimis", "97.750"},
         {"AnalysisDeMinimisFlag", "The price 103.309 is not below the threshold."},
     });
-    EXPECT_TRUE(Shown("AnalysisRiskNote")
+    EXPECT_TRUE(LabelText("AnalysisRiskNote")
                     .startsWith("Macaulay duration 6.751 and modified duration 6.507, convexity "
                                 "and DV01 follow the bond's cash flows"));
-    EXPECT_TRUE(Shown("AnalysisRiskNote")
+    EXPECT_TRUE(LabelText("AnalysisRiskNote")
                     .contains("The main window's Duration (Yrs.), 6.815, is the closed-form"));
     ASSERT_EQ(Calls()->rowCount(), 1);
     EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/05", "100.000", "7.500%", "103.309"}));
@@ -122,50 +122,50 @@ TEST_F(AnalysisTest, FollowsTheMainWindowLive) {
     Start();
     PressF2();
     const QString needs = "Still needed on the main window: ";
-    EXPECT_EQ(Shown("AnalysisNeeds"),
+    EXPECT_EQ(LabelText("AnalysisNeeds"),
               needs + "the coupon, the maturity date and a yield or a price.");
     EXPECT_FALSE(Visible("AnalysisCallBox"));
-    EnterBond();
-    EXPECT_EQ(Shown("AnalysisNeeds"), needs + "a yield or a price.");
+    EnterWorkedBond();
+    EXPECT_EQ(LabelText("AnalysisNeeds"), needs + "a yield or a price.");
     Into("fYield", "7.5^P");
-    EXPECT_EQ(Shown("AnalysisMacaulay"), "6.751");
+    EXPECT_EQ(LabelText("AnalysisMacaulay"), "6.751");
 
     // A yield from a new price: the workings still start from the yield,
     // the ticket takes the price.
     Into("fPrice", "101^Y");
     EXPECT_EQ(Text("fYield"), Pct("7.845"));
-    EXPECT_EQ(Shown("AnalysisSolved"), "The price to maturity from the yield 7.845%:");
-    EXPECT_EQ(Shown("AnalysisTicketPrice"), "101.000");
-    EXPECT_EQ(Shown("AnalysisPrincipal"), "1,010,000.00");
-    EXPECT_EQ(Shown("AnalysisYieldToWorst"), "Yield to worst: 7.845% to maturity on 7/15/05");
-    EXPECT_EQ(Shown("AnalysisClosedForm"), Text("fDurationDisplay").trimmed());
+    EXPECT_EQ(LabelText("AnalysisSolved"), "The price to maturity from the yield 7.845%:");
+    EXPECT_EQ(LabelText("AnalysisTicketPrice"), "101.000");
+    EXPECT_EQ(LabelText("AnalysisPrincipal"), "1,010,000.00");
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.845% to maturity on 7/15/05");
+    EXPECT_EQ(LabelText("AnalysisClosedForm"), Text("fDurationDisplay").trimmed());
 
     // Below the de minimis threshold, the plain flag.
-    EXPECT_EQ(Shown("AnalysisDeMinimisFlag"), "The price 101.000 is not below the threshold.");
+    EXPECT_EQ(LabelText("AnalysisDeMinimisFlag"), "The price 101.000 is not below the threshold.");
     Into("fPrice", "97.5^Y");
-    EXPECT_EQ(Shown("AnalysisDeMinimis"), "97.750");
-    EXPECT_EQ(Shown("AnalysisDeMinimisFlag"), "Below the de minimis threshold: at 97.500 the "
-                                              "market discount is taxed as ordinary income.");
+    EXPECT_EQ(LabelText("AnalysisDeMinimis"), "97.750");
+    EXPECT_EQ(LabelText("AnalysisDeMinimisFlag"), "Below the de minimis threshold: at 97.500 the "
+                                                  "market discount is taxed as ordinary income.");
 
     // Another mode of the family: the class and its decimals; no de minimis.
-    ChooseMode(2);
-    EXPECT_EQ(Shown("AnalysisTicketPrice"), "97.500000");
-    EXPECT_EQ(Shown("AnalysisWorkingsNote"),
+    ChooseMode(CalcMode::Agency);
+    EXPECT_EQ(LabelText("AnalysisTicketPrice"), "97.500000");
+    EXPECT_EQ(LabelText("AnalysisWorkingsNote"),
               "Agency: prices rounded to 6 decimals, yields rounded to 6.");
     EXPECT_FALSE(Visible("AnalysisDeMinimisBox"));
 
     // A committed settlement alone moves the coupon period, typed or picked.
     Into("fSettDate", "5/1/96{Tab}");
-    EXPECT_EQ(Shown("AnalysisAccruedDays"), "106 of 180, 30/360");
+    EXPECT_EQ(LabelText("AnalysisAccruedDays"), "106 of 180, 30/360");
     dialogs.pickResult = 1;
     dialogs.pickDate = QDate(1996, 6, 1);
     DoubleClick("fSettDate");
     EXPECT_EQ(Text("fSettDate"), DateText("06/01/96"));
-    EXPECT_EQ(Shown("AnalysisAccruedDays"), "136 of 180, 30/360");
+    EXPECT_EQ(LabelText("AnalysisAccruedDays"), "136 of 180, 30/360");
 
     // Clear All leaves nothing to analyse.
     Click("fClearAllBtn");
-    EXPECT_EQ(Shown("AnalysisNeeds"),
+    EXPECT_EQ(LabelText("AnalysisNeeds"),
               needs + "the coupon, the maturity date and a yield or a price.");
     EXPECT_FALSE(Visible("AnalysisRiskBox"));
     EXPECT_FALSE(Visible("AnalysisTicketBox"));
@@ -175,38 +175,41 @@ TEST_F(AnalysisTest, FollowsTheMainWindowLive) {
 TEST_F(AnalysisTest, MissingInputsAreNamed) {
     const QString needs = "Still needed on the main window: ";
     struct Case {
-        int mode;
-        std::vector<std::pair<const char*, const char*>> input;
+        CalcMode mode;
+        std::vector<Input> input;
         QString line;
     } cases[] = {
-        {0, {{"fCoupon", "8{Tab}"}, {"fPrice", "99{Tab}"}}, needs + "the maturity date."},
-        {0,
+        {CalcMode::Municipal,
+         {{"fCoupon", "8{Tab}"}, {"fPrice", "99{Tab}"}},
+         needs + "the maturity date."},
+        {CalcMode::Municipal,
          {{"fCoupon", "8{Tab}"}, {"fCallDate", "7/15/01{Tab}"}, {"fCallPx", "102{Tab}"}},
          needs + "the maturity date and a yield or a price."},
-        {0,
+        {CalcMode::Municipal,
          {{"fSettDate", "3/1/96{Tab}"},
           {"fCoupon", "8{Tab}"},
           {"fMatDate", "3/1/96{Tab}"},
           {"fPrice", "99{Tab}"}},
          "The settlement date must come before the maturity date."},
-        {4, {}, needs + "the maturity date and a price, a yield or a discount rate."},
-        {4, {{"fMatDate", "5/30/96{Tab}"}}, needs + "a price, a yield or a discount rate."},
-        {5,
+        {CalcMode::Bills, {}, needs + "the maturity date and a price, a yield or a discount rate."},
+        {CalcMode::Bills,
+         {{"fMatDate", "5/30/96{Tab}"}},
+         needs + "a price, a yield or a discount rate."},
+        {CalcMode::Note30360,
          {{"fCoupon", "6{Tab}"}},
          needs + "the maturity date, the issue date and a yield or a price."},
-        {7,
+        {CalcMode::NoteAct365,
          {{"fCoupon", "6{Tab}"}, {"fCallDate", "1/15/96{Tab}"}, {"fMatDate", "7/15/96{Tab}"}},
          needs + "a yield or a price."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
-        for (const auto& in : c.input)
-            Into(in.first, in.second);
+        Enter(c.input);
         PressF2();
-        EXPECT_EQ(Shown("AnalysisNeeds"), c.line);
+        EXPECT_EQ(LabelText("AnalysisNeeds"), c.line);
         EXPECT_TRUE(Visible("AnalysisNeeds"));
         for (const char* box : {"AnalysisCallBox", "AnalysisRiskBox", "AnalysisTicketBox",
                                 "AnalysisWorkingsBox", "AnalysisBillBox", "AnalysisNoteBox"})
@@ -214,30 +217,66 @@ TEST_F(AnalysisTest, MissingInputsAreNamed) {
     }
 }
 
+// A refusal of the engine reads the same in the Analysis window as in the
+// main window's warning for the same entries.
+TEST_F(AnalysisTest, RefusalsReadAsOnTheMainWindow) {
+    struct Case {
+        const char* name;
+        CalcMode mode;
+        std::vector<Input> input; // the last one ends with Enter
+        const char* figure;       // the Analysis window's line that says it
+        const char* command;
+        const char* words;
+    } cases[] = {
+        {.name = "a price that comes out below zero",
+         .mode = CalcMode::Agency,
+         .input = With(WorkedBond(), {{"fYield", "1000000{Enter}"}}),
+         .figure = "AnalysisWorkingsNote",
+         .command = "^P",
+         .words = "The price comes out as zero or less. Please check the yield."},
+        {.name = "a bill's price out of range",
+         .mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fYldToCall", "999999999999999{Enter}"}}),
+         .figure = "AnalysisBillNote",
+         .command = "^P",
+         .words = "The result is out of range. Please check the entries."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ChooseMode(c.mode);
+        Enter(c.input);
+        PressF2();
+        EXPECT_EQ(LabelText(c.figure), c.words);
+        ExpectWarning(c.words);
+        Keys(c.command);
+    }
+}
+
 // The main window's call is the first row; rows added here join it and can
 // be taken away again; the main window does not change.
 TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     Start();
-    EnterBond();
-    EnterCall();
+    EnterWorkedBond();
+    EnterWorkedCall();
     Into("fYield", "7.5^P");
     PressF2();
     const MainView main = Main();
     ASSERT_EQ(Calls()->rowCount(), 2);
     EXPECT_EQ(Row(0), QStringList({"Call", "7/15/01", "102.000", "7.545%", "103.510"}));
     EXPECT_EQ(Row(1), QStringList({"Maturity", "7/15/05", "100.000", "7.500%", "103.309"}));
-    EXPECT_EQ(Shown("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/05");
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/05");
 
     AddCall("7/15/99", "101");
     ASSERT_EQ(Calls()->rowCount(), 3);
     EXPECT_EQ(Row(1), QStringList({"Added call", "7/15/99", "101.000", "7.142%", "102.231"}));
-    EXPECT_EQ(Shown("AnalysisYieldToWorst"),
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"),
               "Yield to worst: 7.142% to the call on 7/15/99 at 101.000");
-    EXPECT_EQ(Shown("AnalysisPriceToWorst"),
+    EXPECT_EQ(LabelText("AnalysisPriceToWorst"),
               "Price to worst: 102.231 to the call on 7/15/99 at 101.000");
     EXPECT_EQ(Calls()->item(1, 3)->foreground().color(), Yellow); // the worst, marked
     EXPECT_EQ(Calls()->item(2, 3)->foreground().color(), Lime);
-    EXPECT_NE(Shown("AnalysisMacaulayWorst"), Shown("AnalysisMacaulay")); // risk to 7/15/99
+    EXPECT_NE(LabelText("AnalysisMacaulayWorst"), LabelText("AnalysisMacaulay")); // risk to 7/15/99
 
     // A call that has passed gets no figures; refused entries are said and not added.
     AddCall("7/15/95", "103");
@@ -256,7 +295,7 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
         SCOPED_TRACE(r.note);
         AddCall(r.date, r.price);
         EXPECT_EQ(Calls()->rowCount(), 4);
-        EXPECT_EQ(Shown("AnalysisCallNote"), r.note);
+        EXPECT_EQ(LabelText("AnalysisCallNote"), r.note);
         EXPECT_TRUE(Visible("AnalysisCallNote"));
     }
 
@@ -273,7 +312,7 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     QTest::mouseClick(remove, Qt::LeftButton);
     ASSERT_EQ(Calls()->rowCount(), 3);
     EXPECT_EQ(Row(1)[1], "7/15/95");
-    EXPECT_EQ(Shown("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/05");
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/05");
     EXPECT_EQ(Main(), main);
 
     // The added rows stay with the window for the session, across a new calculation.
@@ -284,10 +323,40 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     EXPECT_EQ(Row(2)[4], Text("fPrice").trimmed().chopped(1));
 }
 
+// A click into the call date field while its first entry is typed, then an
+// entry it refuses: the field shows what was typed before the click, which
+// was never a call date. The Analysis window counts no call and finds
+// nothing wrong with the accrual date; leaving the field enters the call.
+TEST_F(AnalysisTest, ACallDateNeverAcceptedIsNoCall) {
+    Start();
+    EnterWorkedBond();
+    Into("fCallPx", "102{Tab}");
+    Into("fYield", "7.5{Tab}");
+    PressF2();
+    Into("fCallDate", "7/15/01");
+    Click("fCallDate");
+    ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
+    Keys("5{Tab}");
+    EXPECT_EQ(FocusedName(), QString("fCallDate"));
+    EXPECT_EQ(Text("fCallDate"), "7/15/01");
+    EXPECT_FALSE(Security().CallDateSet);
+    ASSERT_EQ(Calls()->rowCount(), 1);
+    EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/05", "100.000", "", "103.309"}));
+    ExpectFigures({{"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/05"},
+                   {"AnalysisAccrual", "46 days from 1/15/96, 30/360"},
+                   {"AnalysisWorkingsNote",
+                    "Municipal: prices cut (not rounded) to 3 decimals, yields rounded to 3."}});
+
+    Keys("{Tab}");
+    EXPECT_TRUE(Security().CallDateSet);
+    ASSERT_EQ(Calls()->rowCount(), 2);
+    EXPECT_EQ(Row(0), QStringList({"Call", "7/15/01", "102.000", "", "103.510"}));
+}
+
 // The ticket for a face amount, and the text the copy button gives the clipboard.
 TEST_F(AnalysisTest, TicketAndItsCopy) {
     Start();
-    EnterBond();
+    EnterWorkedBond();
     Into("fYield", "7.5^P");
     PressF2();
     QGuiApplication::clipboard()->clear();
@@ -308,10 +377,30 @@ TEST_F(AnalysisTest, TicketAndItsCopy) {
         const char *face, *principal, *accrued, *total;
         bool refused;
     } cases[] = {
-        {"250,000", "250,000.00", "258,272.50", "2,555.56", "260,828.06", false},
-        {"0", "250,000.00", "258,272.50", "2,555.56", "260,828.06", true},
-        {"2e9", "250,000.00", "258,272.50", "2,555.56", "260,828.06", true},
-        {"5000", "5,000.00", "5,165.45", "51.11", "5,216.56", false},
+        {.typed = "250,000",
+         .face = "250,000.00",
+         .principal = "258,272.50",
+         .accrued = "2,555.56",
+         .total = "260,828.06",
+         .refused = false},
+        {.typed = "0",
+         .face = "250,000.00",
+         .principal = "258,272.50",
+         .accrued = "2,555.56",
+         .total = "260,828.06",
+         .refused = true},
+        {.typed = "2e9",
+         .face = "250,000.00",
+         .principal = "258,272.50",
+         .accrued = "2,555.56",
+         .total = "260,828.06",
+         .refused = true},
+        {.typed = "5000",
+         .face = "5,000.00",
+         .principal = "5,165.45",
+         .accrued = "51.11",
+         .total = "5,216.56",
+         .refused = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -322,7 +411,7 @@ TEST_F(AnalysisTest, TicketAndItsCopy) {
         ExpectFigures({{"AnalysisPrincipal", c.principal},
                        {"AnalysisTicketAccrued", c.accrued},
                        {"AnalysisTotal", c.total}});
-        EXPECT_EQ(Shown("AnalysisTicketNote").startsWith("Face amount refused"), c.refused);
+        EXPECT_EQ(LabelText("AnalysisTicketNote").startsWith("Face amount refused"), c.refused);
     }
 }
 
@@ -331,23 +420,23 @@ TEST_F(AnalysisTest, TicketAndItsCopy) {
 TEST_F(AnalysisTest, BillFigures) {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, const char*>> input;
+        std::vector<Input> input;
         const char *price, *from;
     } cases[] = {
-        {"from the price", {{"fPrice", "98.75^Y"}}, "98.7500000", "From the main window's price."},
-        {"from a yield alone",
-         {{"fYield", "5.063291{Tab}"}},
-         "98.7500000",
-         "From the price that the main window's yield gives."},
+        {.name = "from the price",
+         .input = {{"fPrice", "98.75^Y"}},
+         .price = "98.7500000",
+         .from = "From the main window's price."},
+        {.name = "from a yield alone",
+         .input = {{"fYield", "5.063291{Tab}"}},
+         .price = "98.7500000",
+         .from = "From the price that the main window's yield gives."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        ChooseMode(4);
-        Into("fSettDate", "3/1/96{Tab}");
-        Into("fMatDate", "5/30/96{Tab}");
-        for (const auto& in : c.input)
-            Into(in.first, in.second);
+        ChooseMode(CalcMode::Bills);
+        Enter(With(WorkedBill(), c.input));
         PressF2();
         ExpectFigures({{"AnalysisSecurity", "T-Bills/BA: maturity 5/30/96, settlement 3/1/96"},
                        {"AnalysisBillPrice", c.price},
@@ -355,8 +444,8 @@ TEST_F(AnalysisTest, BillFigures) {
                        {"AnalysisBillDiscountRate", "5.000%"},
                        {"AnalysisBillYield", "5.063291%"},
                        {"AnalysisBillEquivalent", "5.133615%"}});
-        EXPECT_TRUE(Shown("AnalysisBillNote").startsWith(c.from))
-            << Shown("AnalysisBillNote").toStdString();
+        EXPECT_TRUE(LabelText("AnalysisBillNote").startsWith(c.from))
+            << LabelText("AnalysisBillNote").toStdString();
         EXPECT_TRUE(Visible("AnalysisBillBox"));
         for (const char* box : {"AnalysisCallBox", "AnalysisTicketBox", "AnalysisNoteBox"})
             EXPECT_FALSE(Visible(box)) << box;
@@ -366,7 +455,7 @@ TEST_F(AnalysisTest, BillFigures) {
 // Notes: the three day counts with their basis, and the money for the face.
 TEST_F(AnalysisTest, NoteFigures) {
     Start();
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EnterWorkedNote();
     PressF2();
     ExpectFigures({
@@ -384,7 +473,7 @@ TEST_F(AnalysisTest, NoteFigures) {
         {"AnalysisTotal", "1,009,326.67"},
     });
     // Another day count on the same note, live.
-    ChooseMode(7);
+    ChooseMode(CalcMode::NoteAct365);
     Into("fYield", "5.5^P");
     ExpectFigures({{"AnalysisNoteBasis", "Actual/365, 365-day year"},
                    {"AnalysisNoteSettleToMaturity", "136 days"},
@@ -397,8 +486,8 @@ TEST_F(AnalysisTest, NoteFigures) {
 // the Analysis window beside it with one more call added.
 TEST_F(AnalysisTest, ScreenshotBesideTheMainWindow) {
     Start();
-    EnterBond();
-    EnterCall();
+    EnterWorkedBond();
+    EnterWorkedCall();
     Into("fYield", "7.5^P");
     PressF2();
     AddCall("7/15/99", "101");

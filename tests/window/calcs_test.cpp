@@ -9,14 +9,13 @@
 namespace orvane::test {
 namespace {
 
-using Input = std::pair<const char*, const char*>; // a field clicked, then keys typed
-using Shown = std::pair<const char*, QString>;     // a field's text afterwards
+using Seen = std::pair<const char*, QString>; // a field's text afterwards
 
 struct Scenario {
     const char* name;
-    int mode; // item of fMode
+    CalcMode mode = CalcMode::Municipal;
     std::vector<Input> input;
-    std::vector<Shown> shown;
+    std::vector<Seen> seen;
     std::vector<const char*> yellow; // the result fields in the result colour
 };
 
@@ -25,11 +24,10 @@ protected:
     void Run(const Scenario& s) {
         SCOPED_TRACE(s.name);
         Start();
-        if (s.mode != 0)
+        if (s.mode != CalcMode::Municipal)
             ChooseMode(s.mode);
-        for (const Input& in : s.input)
-            Into(in.first, in.second);
-        for (const Shown& out : s.shown)
+        Enter(s.input);
+        for (const Seen& out : s.seen)
             EXPECT_EQ(Text(out.first), out.second) << out.first;
         for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"}) {
             const bool yellow = std::find_if(s.yellow.begin(), s.yellow.end(), [&](const char* y) {
@@ -40,113 +38,87 @@ protected:
     }
 };
 
-// The first example of the bond arithmetic: 8 % to 7/15/05, settled 3/1/96.
-const std::vector<Input> Bond = {
-    {"fSettDate", "3/1/96{Tab}"}, {"fCoupon", "8{Tab}"}, {"fMatDate", "7/15/05{Tab}"}};
-const std::vector<Input> BondWithCall = {{"fSettDate", "3/1/96{Tab}"},
-                                         {"fCoupon", "8{Tab}"},
-                                         {"fMatDate", "7/15/05{Tab}"},
-                                         {"fCallDate", "7/15/01{Tab}"},
-                                         {"fCallPx", "102{Tab}"}};
-const std::vector<Input> CallOnly = {{"fSettDate", "3/1/96{Tab}"},
-                                     {"fCoupon", "8{Tab}"},
-                                     {"fCallDate", "7/15/01{Tab}"},
-                                     {"fCallPx", "102{Tab}"}};
-
-std::vector<Input> With(std::vector<Input> base, std::initializer_list<Input> more) {
-    base.insert(base.end(), more);
-    return base;
-}
-
 // Coupon bonds: results with the mode's decimals, side results to maturity
 // after a calculation to maturity and to the call after one to the call.
 TEST_F(CalcTest, CouponBonds) {
     const Scenario cases[] = {
-        {"the road of a typical request",
-         0,
-         With(Bond, {{"fYield", "7.5^P"}}),
-         {{"fPrice", Pct("103.309")},
-          {"fYield", Pct("7.500")},
-          {"FCurrentYieldDisplay", Pct("7.743")},
-          {"fAccruedIntDisplay", "$" + Padded("10.22")},
-          {"fDurationDisplay", Padded("6.815")},
-          {"fYldToCall", ""},
-          {"fPxToCall", ""}},
-         {"fPrice"}},
-        {"the Calc button beside the price",
-         0,
-         With(Bond, {{"fYield", "7.5"}, {"fCalcPxBtn", ""}}),
-         {{"fPrice", Pct("103.309")}, {"fDurationDisplay", Padded("6.815")}},
-         {"fPrice"}},
-        {"yield from price",
-         1,
-         With(Bond, {{"fPrice", "103.309^Y"}}),
-         {{"fYield", Pct("7.500")},
-          {"FCurrentYieldDisplay", Pct("7.743")},
-          {"fAccruedIntDisplay", "$" + Padded("10.22")}},
-         {"fYield"}},
-        {"Agency: the class M price before truncation, 6 decimals",
-         2,
-         With(Bond, {{"fYield", "7.5^P"}}),
-         {{"fPrice", Pct("103.309053")},
-          {"fYield", Pct("7.500000")},
-          {"fAccruedIntDisplay", "$" + Padded("10.22")}},
-         {"fPrice"}},
-        {"Treasury: actual days",
-         3,
-         With(Bond, {{"fYield", "7.5^P"}}),
-         {{"fPrice", Pct("103.309501")}, {"fAccruedIntDisplay", "$" + Padded("10.11")}},
-         {"fPrice"}},
-        {"one period or less",
-         0,
-         {{"fSettDate", "3/1/96{Tab}"},
-          {"fCoupon", "8{Tab}"},
-          {"fMatDate", "7/15/96{Tab}"},
-          {"fYield", "7.5^P"}},
-         {{"fPrice", Pct("100.153")}},
-         {"fPrice"}},
-        {"a price with call data fills both sides",
-         0,
-         With(BondWithCall, {{"fYield", "7.5^P"}}),
-         {{"fPrice", Pct("103.309")},
-          {"fYldToCall", Pct("7.500")},
-          {"fPxToCall", Pct("103.510")},
-          {"FCurrentYieldDisplay", Pct("7.743")},
-          {"fDurationDisplay", Padded("6.815")}},
-         {"fPrice"}},
-        {"a yield with call data fills both sides",
-         0,
-         With(BondWithCall, {{"fPrice", "103.309^Y"}}),
-         {{"fYield", Pct("7.500")},
-          {"fPxToCall", Pct("103.309")},
-          {"fYldToCall", Pct("7.545")},
-          {"fDurationDisplay", Padded("6.815")}},
-         {"fYield"}},
-        {"price to call, then the yield to maturity at that price",
-         0,
-         With(BondWithCall, {{"fYldToCall", "7.5^I"}}),
-         {{"fPxToCall", Pct("103.510")},
-          {"fPrice", Pct("103.510")},
-          {"fYield", Pct("7.470")},
-          {"FCurrentYieldDisplay", Pct("7.728")},
-          {"fDurationDisplay", Padded("4.482")}},
-         {"fPxToCall"}},
-        {"yield to call from a price to call",
-         0,
-         With(BondWithCall, {{"fPxToCall", "103.309"}, {"fCalcYldToCallBtn", ""}}),
-         {{"fYldToCall", Pct("7.545")},
-          {"fPrice", Pct("103.309")},
-          {"fYield", Pct("7.500")},
-          {"fDurationDisplay", Padded("4.481")}},
-         {"fYldToCall"}},
-        {"price to call without a maturity fills only its side",
-         0,
-         With(CallOnly, {{"fYldToCall", "7.5"}, {"fCalcPxToCallBtn", ""}}),
-         {{"fPxToCall", Pct("103.510")},
-          {"fPrice", ""},
-          {"fYield", ""},
-          {"FCurrentYieldDisplay", Pct("7.728")}},
-         {"fPxToCall"}},
+        {.name = "the road of a typical request",
+         .input = With(WorkedBond(), {{"fYield", "7.5^P"}}),
+         .seen = {{"fPrice", Pct("103.309")},
+                  {"fYield", Pct("7.500")},
+                  {"FCurrentYieldDisplay", Pct("7.743")},
+                  {"fAccruedIntDisplay", "$" + Padded("10.22")},
+                  {"fDurationDisplay", Padded("6.815")},
+                  {"fYldToCall", ""},
+                  {"fPxToCall", ""}},
+         .yellow = {"fPrice"}},
+        {.name = "the Calc button beside the price",
+         .input = With(WorkedBond(), {{"fYield", "7.5"}, {"fCalcPxBtn", ""}}),
+         .seen = {{"fPrice", Pct("103.309")}, {"fDurationDisplay", Padded("6.815")}},
+         .yellow = {"fPrice"}},
+        {.name = "yield from price",
+         .mode = CalcMode::Corporate,
+         .input = With(WorkedBond(), {{"fPrice", "103.309^Y"}}),
+         .seen = {{"fYield", Pct("7.500")},
+                  {"FCurrentYieldDisplay", Pct("7.743")},
+                  {"fAccruedIntDisplay", "$" + Padded("10.22")}},
+         .yellow = {"fYield"}},
+        {.name = "Agency: the class M price before truncation, 6 decimals",
+         .mode = CalcMode::Agency,
+         .input = With(WorkedBond(), {{"fYield", "7.5^P"}}),
+         .seen = {{"fPrice", Pct("103.309053")},
+                  {"fYield", Pct("7.500000")},
+                  {"fAccruedIntDisplay", "$" + Padded("10.22")}},
+         .yellow = {"fPrice"}},
+        {.name = "Treasury: actual days",
+         .mode = CalcMode::Treasury,
+         .input = With(WorkedBond(), {{"fYield", "7.5^P"}}),
+         .seen = {{"fPrice", Pct("103.309501")}, {"fAccruedIntDisplay", "$" + Padded("10.11")}},
+         .yellow = {"fPrice"}},
+        {.name = "one period or less",
+         .input = {{"fSettDate", "3/1/96{Tab}"},
+                   {"fCoupon", "8{Tab}"},
+                   {"fMatDate", "7/15/96{Tab}"},
+                   {"fYield", "7.5^P"}},
+         .seen = {{"fPrice", Pct("100.153")}},
+         .yellow = {"fPrice"}},
+        {.name = "a price with call data fills both sides",
+         .input = With(WorkedBondWithCall(), {{"fYield", "7.5^P"}}),
+         .seen = {{"fPrice", Pct("103.309")},
+                  {"fYldToCall", Pct("7.500")},
+                  {"fPxToCall", Pct("103.510")},
+                  {"FCurrentYieldDisplay", Pct("7.743")},
+                  {"fDurationDisplay", Padded("6.815")}},
+         .yellow = {"fPrice"}},
+        {.name = "a yield with call data fills both sides",
+         .input = With(WorkedBondWithCall(), {{"fPrice", "103.309^Y"}}),
+         .seen = {{"fYield", Pct("7.500")},
+                  {"fPxToCall", Pct("103.309")},
+                  {"fYldToCall", Pct("7.545")},
+                  {"fDurationDisplay", Padded("6.815")}},
+         .yellow = {"fYield"}},
+        {.name = "price to call, then the yield to maturity at that price",
+         .input = With(WorkedBondWithCall(), {{"fYldToCall", "7.5^I"}}),
+         .seen = {{"fPxToCall", Pct("103.510")},
+                  {"fPrice", Pct("103.510")},
+                  {"fYield", Pct("7.470")},
+                  {"FCurrentYieldDisplay", Pct("7.728")},
+                  {"fDurationDisplay", Padded("4.482")}},
+         .yellow = {"fPxToCall"}},
+        {.name = "yield to call from a price to call",
+         .input = With(WorkedBondWithCall(), {{"fPxToCall", "103.309"}, {"fCalcYldToCallBtn", ""}}),
+         .seen = {{"fYldToCall", Pct("7.545")},
+                  {"fPrice", Pct("103.309")},
+                  {"fYield", Pct("7.500")},
+                  {"fDurationDisplay", Padded("4.481")}},
+         .yellow = {"fYldToCall"}},
+        {.name = "price to call without a maturity fills only its side",
+         .input = With(WorkedCallOnly(), {{"fYldToCall", "7.5"}, {"fCalcPxToCallBtn", ""}}),
+         .seen = {{"fPxToCall", Pct("103.510")},
+                  {"fPrice", ""},
+                  {"fYield", ""},
+                  {"FCurrentYieldDisplay", Pct("7.728")}},
+         .yellow = {"fPxToCall"}},
     };
     for (const Scenario& s : cases)
         Run(s);
@@ -155,82 +127,79 @@ TEST_F(CalcTest, CouponBonds) {
 // T-Bills/BA: discount rate (3 decimals), yield (6) and price (7), each from
 // one of the others; the solved one in the result colour.
 TEST_F(CalcTest, BillsAndBankersAcceptances) {
-    const std::vector<Input> Bill = {{"fSettDate", "3/1/96{Tab}"}, {"fMatDate", "5/30/96{Tab}"}};
-    const Shown all[] = {
+    const Seen all[] = {
         {"fYldToCall", Pct("5.000")}, {"fYield", Pct("5.063291")}, {"fPrice", Pct("98.7500000")}};
     const Scenario cases[] = {
-        {"price from the discount rate",
-         4,
-         With(Bill, {{"fYldToCall", "5^P"}}),
-         {all, all + 3},
-         {"fPrice"}},
-        {"yield from the price",
-         4,
-         With(Bill, {{"fPrice", "98.75^Y"}}),
-         {all, all + 3},
-         {"fYield"}},
-        {"discount rate from the price",
-         4,
-         With(Bill, {{"fPrice", "98.75^D"}}),
-         {all, all + 3},
-         {"fYldToCall"}},
-        {"the Calc button beside the discount rate",
-         4,
-         With(Bill, {{"fPrice", "98.75"}, {"fCalcYldToCallBtn", ""}}),
-         {all, all + 3},
-         {"fYldToCall"}},
-        {"price from the yield",
-         4,
-         With(Bill, {{"fYield", "5.063291^P"}}),
-         {all, all + 3},
-         {"fPrice"}},
-        {"a year to maturity",
-         4,
-         {{"fSettDate", "3/1/96{Tab}"}, {"fMatDate", "3/1/97{Tab}"}, {"fYldToCall", "5^P"}},
-         {{"fPrice", Pct("94.9305556")}, {"fYield", Pct("5.267008")}},
-         {"fPrice"}},
+        {.name = "price from the discount rate",
+         .mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fYldToCall", "5^P"}}),
+         .seen = {all, all + 3},
+         .yellow = {"fPrice"}},
+        {.name = "yield from the price",
+         .mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fPrice", "98.75^Y"}}),
+         .seen = {all, all + 3},
+         .yellow = {"fYield"}},
+        {.name = "discount rate from the price",
+         .mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fPrice", "98.75^D"}}),
+         .seen = {all, all + 3},
+         .yellow = {"fYldToCall"}},
+        {.name = "the Calc button beside the discount rate",
+         .mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fPrice", "98.75"}, {"fCalcYldToCallBtn", ""}}),
+         .seen = {all, all + 3},
+         .yellow = {"fYldToCall"}},
+        {.name = "price from the yield",
+         .mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fYield", "5.063291^P"}}),
+         .seen = {all, all + 3},
+         .yellow = {"fPrice"}},
+        {.name = "a year to maturity",
+         .mode = CalcMode::Bills,
+         .input = {{"fSettDate", "3/1/96{Tab}"},
+                   {"fMatDate", "3/1/97{Tab}"},
+                   {"fYldToCall", "5^P"}},
+         .seen = {{"fPrice", Pct("94.9305556")}, {"fYield", Pct("5.267008")}},
+         .yellow = {"fPrice"}},
     };
     for (const Scenario& s : cases)
         Run(s);
 }
 
-// Notes: rate 6 %, issued 1/15/96, maturing 7/15/96, settled 3/1/96.
+// Notes: the worked note, rate 6 %, issued 1/15/96, maturing 7/15/96, settled 3/1/96.
 TEST_F(CalcTest, InterestAtMaturityNotes) {
-    const std::vector<Input> Note = {{"fSettDate", "3/1/96{Tab}"},
-                                     {"fCoupon", "6{Tab}"},
-                                     {"fMatDate", "7/15/96{Tab}"},
-                                     {"fCallDate", "1/15/96{Tab}"}};
     const Scenario cases[] = {
-        {"30/360 price",
-         5,
-         With(Note, {{"fYield", "5.5^P"}}),
-         {{"fPrice", Pct("100.166")}, {"fAccruedIntDisplay", "$" + Padded("7.67")}},
-         {"fPrice"}},
-        {"30/360 yield back from the truncated price",
-         5,
-         With(Note, {{"fPrice", "100.166^Y"}}),
-         {{"fYield", Pct("5.503")}},
-         {"fYield"}},
-        {"Act/360 price",
-         6,
-         With(Note, {{"fYield", "5.5^P"}}),
-         {{"fPrice", Pct("100.169")}},
-         {"fPrice"}},
-        {"Act/360 yield",
-         6,
-         With(Note, {{"fPrice", "100.169^Y"}}),
-         {{"fYield", Pct("5.501")}},
-         {"fYield"}},
-        {"Act/365 price",
-         7,
-         With(Note, {{"fYield", "5.5^P"}}),
-         {{"fPrice", Pct("100.167")}, {"fAccruedIntDisplay", "$" + Padded("7.56")}},
-         {"fPrice"}},
-        {"Act/365 yield by the Calc button",
-         7,
-         With(Note, {{"fPrice", "100.167"}, {"fCalcYldBtn", ""}}),
-         {{"fYield", Pct("5.501")}},
-         {"fYield"}},
+        {.name = "30/360 price",
+         .mode = CalcMode::Note30360,
+         .input = With(WorkedNote(), {{"fYield", "5.5^P"}}),
+         .seen = {{"fPrice", Pct("100.166")}, {"fAccruedIntDisplay", "$" + Padded("7.67")}},
+         .yellow = {"fPrice"}},
+        {.name = "30/360 yield back from the truncated price",
+         .mode = CalcMode::Note30360,
+         .input = With(WorkedNote(), {{"fPrice", "100.166^Y"}}),
+         .seen = {{"fYield", Pct("5.503")}},
+         .yellow = {"fYield"}},
+        {.name = "Act/360 price",
+         .mode = CalcMode::NoteAct360,
+         .input = With(WorkedNote(), {{"fYield", "5.5^P"}}),
+         .seen = {{"fPrice", Pct("100.169")}},
+         .yellow = {"fPrice"}},
+        {.name = "Act/360 yield",
+         .mode = CalcMode::NoteAct360,
+         .input = With(WorkedNote(), {{"fPrice", "100.169^Y"}}),
+         .seen = {{"fYield", Pct("5.501")}},
+         .yellow = {"fYield"}},
+        {.name = "Act/365 price",
+         .mode = CalcMode::NoteAct365,
+         .input = With(WorkedNote(), {{"fYield", "5.5^P"}}),
+         .seen = {{"fPrice", Pct("100.167")}, {"fAccruedIntDisplay", "$" + Padded("7.56")}},
+         .yellow = {"fPrice"}},
+        {.name = "Act/365 yield by the Calc button",
+         .mode = CalcMode::NoteAct365,
+         .input = With(WorkedNote(), {{"fPrice", "100.167"}, {"fCalcYldBtn", ""}}),
+         .seen = {{"fYield", Pct("5.501")}},
+         .yellow = {"fYield"}},
     };
     for (const Scenario& s : cases)
         Run(s);
@@ -238,12 +207,11 @@ TEST_F(CalcTest, InterestAtMaturityNotes) {
 
 TEST_F(CalcTest, TypicalRequestScreenshot) {
     Start();
-    for (const Input& in : With(BondWithCall, {{"fYield", "7.5^P"}}))
-        Into(in.first, in.second);
-    EXPECT_TRUE(St().PriceSet);
-    EXPECT_TRUE(St().YldToCallSet);
-    EXPECT_TRUE(St().PxToCallSet);
-    EXPECT_EQ(St().Price, 103.309);
+    Enter(With(WorkedBondWithCall(), {{"fYield", "7.5^P"}}));
+    EXPECT_TRUE(Security().PriceSet);
+    EXPECT_TRUE(Security().YldToCallSet);
+    EXPECT_TRUE(Security().PxToCallSet);
+    EXPECT_EQ(Security().Price, 103.309);
     Screenshot("main-typical-request.png");
 }
 
@@ -257,48 +225,52 @@ TEST_F(CalcTest, MissingInputsAreNamed) {
     const char* toCallYield =
         "   Coupon, Call Date && Price to Call needed to calculate Yield to Call";
     struct Case {
-        int mode;
+        CalcMode mode;
         std::vector<Input> input; // the last one asks for the calculation
         const char* message;
     } cases[] = {
-        {0, {{"fCoupon", "^P"}}, bondPrice},
-        {0, {{"fCoupon", "^Y"}}, bondYield},
-        {0, {{"fCoupon", "^I"}}, toCallPrice},
-        {0, {{"fCoupon", "^E"}}, toCallYield},
-        {1, With(Bond, {{"fCalcPxBtn", ""}}), bondPrice},
-        {2, With(Bond, {{"fCalcYldBtn", ""}}), bondYield},
+        {CalcMode::Municipal, {{"fCoupon", "^P"}}, bondPrice},
+        {CalcMode::Municipal, {{"fCoupon", "^Y"}}, bondYield},
+        {CalcMode::Municipal, {{"fCoupon", "^I"}}, toCallPrice},
+        {CalcMode::Municipal, {{"fCoupon", "^E"}}, toCallYield},
+        {CalcMode::Corporate, With(WorkedBond(), {{"fCalcPxBtn", ""}}), bondPrice},
+        {CalcMode::Agency, With(WorkedBond(), {{"fCalcYldBtn", ""}}), bondYield},
         // the call price is required although the message does not name it
-        {0,
+        {CalcMode::Municipal,
          {{"fCoupon", "8{Tab}"},
           {"fCallDate", "7/15/01{Tab}"},
           {"fYldToCall", "7.5"},
           {"fCalcPxToCallBtn", ""}},
          toCallPrice},
-        {3, {{"fCoupon", "8{Tab}"}, {"fCalcYldToCallBtn", ""}}, toCallYield},
-        {4, {{"fMatDate", "^Y"}}, "Maturity && Price or Discount Rate needed to calculate Yield"},
-        {4,
+        {CalcMode::Treasury, {{"fCoupon", "8{Tab}"}, {"fCalcYldToCallBtn", ""}}, toCallYield},
+        {CalcMode::Bills,
+         {{"fMatDate", "^Y"}},
+         "Maturity && Price or Discount Rate needed to calculate Yield"},
+        {CalcMode::Bills,
          {{"fPrice", "98.75"}, {"fCalcPxBtn", ""}},
          "Maturity && Yield or Discount Rate needed to calculate Price"},
-        {4,
+        {CalcMode::Bills,
          {{"fMatDate", "5/30/96^D"}},
          "Maturity && Price or Yield needed to calculate Discount Rate"},
-        {5, {{"fCoupon", "^Y"}}, "Rate, Maturity, Price & Issue Date needed to calculate Yield"},
+        {CalcMode::Note30360,
+         {{"fCoupon", "^Y"}},
+         "Rate, Maturity, Price & Issue Date needed to calculate Yield"},
         // a note price without its rate
-        {6,
+        {CalcMode::NoteAct360,
          {{"fMatDate", "7/15/96{Tab}"}, {"fCallDate", "1/15/96{Tab}"}, {"fYield", "5.5^P"}},
          "Rate, Maturity, Yield & Issue Date needed to calculate Price"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         for (std::size_t i = 0; i + 1 < c.input.size(); ++i)
             Into(c.input[i].first, c.input[i].second);
         ExpectPlain(c.message);
         Into(c.input.back().first, c.input.back().second);
         EXPECT_EQ(boxes.Pending(), 0u);
-        EXPECT_FALSE(St().PriceSet && St().YieldSet);
+        EXPECT_FALSE(Security().PriceSet && Security().YieldSet);
         for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
             EXPECT_NE(TextColor(f), Yellow) << f;
     }
@@ -307,23 +279,25 @@ TEST_F(CalcTest, MissingInputsAreNamed) {
 // Keys that ask for nothing in a mode commit the field and calculate nothing.
 TEST_F(CalcTest, KeysWithoutACalculationInTheMode) {
     struct Case {
-        int mode;
+        CalcMode mode;
         const char* keys;
-    } cases[] = {{0, "^D"}, {0, "{Enter}"}, {4, "^E"}, {4, "^I"},
-                 {5, "^E"}, {5, "^I"},      {7, "^D"}, {0, "^Q"}};
+    } cases[] = {{CalcMode::Municipal, "^D"},  {CalcMode::Municipal, "{Enter}"},
+                 {CalcMode::Bills, "^E"},      {CalcMode::Bills, "^I"},
+                 {CalcMode::Note30360, "^E"},  {CalcMode::Note30360, "^I"},
+                 {CalcMode::NoteAct365, "^D"}, {CalcMode::Municipal, "^Q"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
-        for (const Input& in :
-             {Input{"fSettDate", "3/1/96{Tab}"}, Input{"fMatDate", "7/15/05{Tab}"},
-              Input{"fYield", "7.5{Tab}"}, Input{"fPrice", "101"}})
-            Into(in.first, in.second);
+        Enter({{"fSettDate", "3/1/96{Tab}"},
+               {"fMatDate", "7/15/05{Tab}"},
+               {"fYield", "7.5{Tab}"},
+               {"fPrice", "101"}});
         Keys(c.keys); // no box may appear
         if (QString(c.keys) != "^Q") {
-            EXPECT_EQ(Text("fPrice"), Pct(c.mode == 4 ? "101.0000000" : "101.000"));
-            EXPECT_TRUE(St().FreshEntry);
+            EXPECT_EQ(Text("fPrice"), Pct(c.mode == CalcMode::Bills ? "101.0000000" : "101.000"));
+            EXPECT_TRUE(Editing().FreshEntry);
         }
         for (const char* f : {"fPrice", "fYield", "fPxToCall", "fYldToCall"})
             EXPECT_NE(TextColor(f), Yellow) << f;
@@ -350,7 +324,7 @@ protected:
             p.texts.push_back(Text(f));
             p.colours.push_back(TextColor(f));
         }
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         p.flags = {s.CouponSet,   s.MaturitySet,  s.YieldSet,     s.PriceSet,
                    s.CallDateSet, s.CallPriceSet, s.YldToCallSet, s.PxToCallSet};
         p.figures = {s.Coupon,
@@ -374,57 +348,59 @@ protected:
 // words and the window stays exactly as it was.
 TEST_F(EngineRefusalTest, WarningAndNothingChanged) {
     struct Case {
-        int mode;
+        CalcMode mode = CalcMode::Municipal;
         std::vector<Input> input; // the last field is committed with Enter...
         const char* command;      // ...and then asked for the calculation
         const char* warning;
     } cases[] = {
-        {0,
-         {{"fSettDate", "7/15/05{Tab}"},
-          {"fCoupon", "8{Tab}"},
-          {"fMatDate", "7/15/05{Tab}"},
-          {"fYield", "7.5{Enter}"}},
-         "^P",
-         "The settlement date must come before the maturity date."},
-        {0,
-         {{"fSettDate", "3/1/96{Tab}"},
-          {"fCoupon", "8{Tab}"},
-          {"fCallDate", "3/1/96{Tab}"},
-          {"fCallPx", "102{Tab}"},
-          {"fYldToCall", "7.5{Enter}"}},
-         "^I",
-         "The settlement date must come before the call date."},
-        {0, With(Bond, {{"fPrice", "0{Enter}"}}), "^Y", "The price must be greater than zero."},
-        {2, With(Bond, {{"fYield", "1000000{Enter}"}}), "^P",
-         "The price comes out as zero or less. Please check the yield."},
-        {0, With(Bond, {{"fPrice", "1000000{Enter}"}}), "^Y",
-         "No yield can be found for this price."},
-        {4,
-         {{"fSettDate", "3/1/96{Tab}"},
-          {"fMatDate", "5/30/96{Tab}"},
-          {"fYldToCall", "999999999999999{Enter}"}},
-         "^P",
-         "The result is out of range. Please check the entries."},
-        {4,
-         {{"fSettDate", "5/30/96{Tab}"}, {"fMatDate", "5/30/96{Tab}"}, {"fYield", "5{Enter}"}},
-         "^P",
-         "The settlement date must come before the maturity date."},
-        {5,
-         {{"fSettDate", "7/15/96{Tab}"},
-          {"fCoupon", "6{Tab}"},
-          {"fMatDate", "7/15/96{Tab}"},
-          {"fCallDate", "1/15/96{Tab}"},
-          {"fYield", "5.5{Enter}"}},
-         "^P",
-         "The settlement date must come before the maturity date."},
+        {.input = {{"fSettDate", "7/15/05{Tab}"},
+                   {"fCoupon", "8{Tab}"},
+                   {"fMatDate", "7/15/05{Tab}"},
+                   {"fYield", "7.5{Enter}"}},
+         .command = "^P",
+         .warning = "The settlement date must come before the maturity date."},
+        {.input = {{"fSettDate", "3/1/96{Tab}"},
+                   {"fCoupon", "8{Tab}"},
+                   {"fCallDate", "3/1/96{Tab}"},
+                   {"fCallPx", "102{Tab}"},
+                   {"fYldToCall", "7.5{Enter}"}},
+         .command = "^I",
+         .warning = "The settlement date must come before the call date."},
+        {.input = With(WorkedBond(), {{"fPrice", "0{Enter}"}}),
+         .command = "^Y",
+         .warning = "The price must be greater than zero."},
+        {.mode = CalcMode::Agency,
+         .input = With(WorkedBond(), {{"fYield", "1000000{Enter}"}}),
+         .command = "^P",
+         .warning = "The price comes out as zero or less. Please check the yield."},
+        {.input = With(WorkedBond(), {{"fPrice", "1000000{Enter}"}}),
+         .command = "^Y",
+         .warning = "No yield can be found for this price."},
+        {.mode = CalcMode::Bills,
+         .input = With(WorkedBill(), {{"fYldToCall", "999999999999999{Enter}"}}),
+         .command = "^P",
+         .warning = "The result is out of range. Please check the entries."},
+        {.mode = CalcMode::Bills,
+         .input = {{"fSettDate", "5/30/96{Tab}"},
+                   {"fMatDate", "5/30/96{Tab}"},
+                   {"fYield", "5{Enter}"}},
+         .command = "^P",
+         .warning = "The settlement date must come before the maturity date."},
+        {.mode = CalcMode::Note30360,
+         .input = {{"fSettDate", "7/15/96{Tab}"},
+                   {"fCoupon", "6{Tab}"},
+                   {"fMatDate", "7/15/96{Tab}"},
+                   {"fCallDate", "1/15/96{Tab}"},
+                   {"fYield", "5.5{Enter}"}},
+         .command = "^P",
+         .warning = "The settlement date must come before the maturity date."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
-        for (const Input& in : c.input)
-            Into(in.first, in.second);
+        Enter(c.input);
         const Picture before = Take();
         ExpectWarning(c.warning);
         Keys(c.command);
@@ -441,19 +417,18 @@ TEST_F(EngineRefusalTest, WarningAndNothingChanged) {
 // stands, and the call side keeps what it held.
 TEST_F(EngineRefusalTest, ChainedCalculationRefused) {
     Start();
-    for (const Input& in : {Input{"fSettDate", "3/1/96{Tab}"}, Input{"fCoupon", "8{Tab}"},
-                            Input{"fMatDate", "7/15/05{Tab}"}, Input{"fCallDate", "3/1/96{Tab}"},
-                            Input{"fCallPx", "102{Tab}"}, Input{"fYldToCall", "6{Tab}"}})
-        Into(in.first, in.second);
+    // The worked bond with a call on its settlement date.
+    Enter(With(WorkedBond(),
+               {{"fCallDate", "3/1/96{Tab}"}, {"fCallPx", "102{Tab}"}, {"fYldToCall", "6{Tab}"}}));
     ExpectWarning("The settlement date must come before the call date.");
     Into("fYield", "7.5^P");
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     EXPECT_EQ(TextColor("fPrice"), Yellow);
     EXPECT_EQ(Text("fYldToCall"), Pct("6.000"));
-    EXPECT_EQ(St().YieldToCall, 6);
-    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_EQ(Security().YieldToCall, 6);
+    EXPECT_TRUE(Security().YldToCallSet);
     EXPECT_EQ(Text("fPxToCall"), "");
-    EXPECT_FALSE(St().PxToCallSet);
+    EXPECT_FALSE(Security().PxToCallSet);
     // The call date was committed last, so the accrual runs from it (no days).
     EXPECT_EQ(Text("fAccruedIntDisplay"), "$" + Padded("0.00"));
 }
@@ -474,13 +449,11 @@ TEST_F(CalcTest, ResultColourUntilRestored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        for (const Input& in : With(Bond, {{"fYield", "7.5^P"}}))
-            Into(in.first, in.second);
+        Enter(With(WorkedBond(), {{"fYield", "7.5^P"}}));
         ASSERT_EQ(TextColor("fPrice"), Yellow);
         if (QString(c.after[0].first) == "fCalcPxToCallBtn")
             ExpectPlain("   Coupon, Call Date && Yield to Call needed to calculate Price to Call");
-        for (const Input& in : c.after)
-            Into(in.first, in.second);
+        Enter(c.after);
         EXPECT_EQ(TextColor("fPrice"), Lime);
         // The focused result field shows the focus colours, the others the normal ones.
         for (const char* f : {"fYield", "fPxToCall", "fYldToCall"})
@@ -492,21 +465,19 @@ TEST_F(CalcTest, ResultColourUntilRestored) {
 TEST_F(CalcTest, ResultsBelowZeroAreRefused) {
     const QString below = "The result comes out below zero. Please check the entries.";
     Start();
-    for (const Input& in : std::vector<Input>{
-             {"fCoupon", "8{Tab}"}, {"fMatDate", "7/15/96{Tab}"}, {"fSettDate", "3/1/96{Tab}"}})
-        Into(in.first, in.second);
+    Enter({{"fCoupon", "8{Tab}"}, {"fMatDate", "7/15/96{Tab}"}, {"fSettDate", "3/1/96{Tab}"}});
     ExpectWarning(below);
     Into("fPrice", "105^Y");
     EXPECT_EQ(Text("fYield"), "");
-    EXPECT_FALSE(St().YieldSet);
+    EXPECT_FALSE(Security().YieldSet);
 
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     Into("fMatDate", "5/30/96{Tab}");
     Into("fSettDate", "3/1/96{Tab}");
     ExpectWarning(below);
     Into("fPrice", "101^D");
     EXPECT_EQ(Text("fYldToCall"), "");
-    EXPECT_FALSE(St().YldToCallSet);
+    EXPECT_FALSE(Security().YldToCallSet);
     EXPECT_EQ(Text("fPrice"), Pct("101.0000000"));
 }
 

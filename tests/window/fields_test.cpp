@@ -33,44 +33,97 @@ protected:
 // `before` (committed) when the keys were typed.
 TEST_F(FieldTest, NumericCommits) {
     struct Case {
-        int mode;
+        CalcMode mode = CalcMode::Municipal;
         const char* field;
-        const char* before;
+        const char* before = nullptr;
         const char* keys;
         QString shown;
         bool flag;
-        const char* warning;
+        const char* warning = nullptr;
     } cases[] = {
         // the display form: NumberText with the field's decimals and "%"
-        {0, "fCoupon", nullptr, "7.5", Pct("7.500"), true, nullptr},
-        {0, "fCoupon", nullptr, "0", Pct("0.000"), true, nullptr},
-        {0, "fCoupon", nullptr, "99.999", Pct("99.999"), true, nullptr},
-        {2, "fYield", nullptr, "6.125", Pct("6.125000"), true, nullptr},
-        {3, "fPrice", nullptr, "99.5", Pct("99.500000"), true, nullptr},
-        {4, "fPrice", nullptr, "99.5", Pct("99.5000000"), true, nullptr},
-        {4, "fYldToCall", nullptr, "5", Pct("5.0000000"), true, nullptr},
-        {0, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr},
-        {2, "fCallPx", nullptr, "102", Pct("102.000"), true, nullptr}, // always 3 decimals
-        {0, "fPxToCall", nullptr, ".", Pct("0.000"), true, nullptr},
-        {0, "fPrice", nullptr, "1234567890123456", "123456789012345%", true, nullptr},
+        {.field = "fCoupon", .keys = "7.5", .shown = Pct("7.500"), .flag = true},
+        {.field = "fCoupon", .keys = "0", .shown = Pct("0.000"), .flag = true},
+        {.field = "fCoupon", .keys = "99.999", .shown = Pct("99.999"), .flag = true},
+        {.mode = CalcMode::Agency,
+         .field = "fYield",
+         .keys = "6.125",
+         .shown = Pct("6.125000"),
+         .flag = true},
+        {.mode = CalcMode::Treasury,
+         .field = "fPrice",
+         .keys = "99.5",
+         .shown = Pct("99.500000"),
+         .flag = true},
+        {.mode = CalcMode::Bills,
+         .field = "fPrice",
+         .keys = "99.5",
+         .shown = Pct("99.5000000"),
+         .flag = true},
+        {.mode = CalcMode::Bills,
+         .field = "fYldToCall",
+         .keys = "5",
+         .shown = Pct("5.0000000"),
+         .flag = true},
+        {.field = "fCallPx", .keys = "102", .shown = Pct("102.000"), .flag = true},
+        // the call price always with 3 decimals
+        {.mode = CalcMode::Agency,
+         .field = "fCallPx",
+         .keys = "102",
+         .shown = Pct("102.000"),
+         .flag = true},
+        {.field = "fPxToCall", .keys = ".", .shown = Pct("0.000"), .flag = true},
+        {.field = "fPrice", .keys = "1234567890123456", .shown = "123456789012345%", .flag = true},
         // the filter drops letters and '-', so only what is left is read
-        {0, "fYield", nullptr, "7a.-5", Pct("7.500"), true, nullptr},
+        {.field = "fYield", .keys = "7a.-5", .shown = Pct("7.500"), .flag = true},
         // refused: the text and value before the entry come back
-        {0, "fCoupon", nullptr, "100", "", false, "Invalid Coupon Entry"},
-        {0, "fCoupon", "8", "100", Pct("8.000"), false, "Invalid Coupon Entry"},
-        {0, "fPrice", "101", "1.2.3", Pct("101.000"), false, "Invalid Price Entry"},
-        {0, "fYield", nullptr, "1..2", "", false, "Invalid Yield Entry"},
-        {0, "fCallPx", nullptr, "1..2", "", false, "Invalid Call Price Entry"},
-        {4, "fYldToCall", nullptr, "1..2", "", false, "Invalid Yield to Call Entry"},
-        {0, "fPxToCall", "99", "9..9", Pct("99.000"), false, "Invalid Price to Call Entry"},
+        {.field = "fCoupon",
+         .keys = "100",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Coupon Entry"},
+        {.field = "fCoupon",
+         .before = "8",
+         .keys = "100",
+         .shown = Pct("8.000"),
+         .flag = false,
+         .warning = "Invalid Coupon Entry"},
+        {.field = "fPrice",
+         .before = "101",
+         .keys = "1.2.3",
+         .shown = Pct("101.000"),
+         .flag = false,
+         .warning = "Invalid Price Entry"},
+        {.field = "fYield",
+         .keys = "1..2",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Yield Entry"},
+        {.field = "fCallPx",
+         .keys = "1..2",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Call Price Entry"},
+        {.mode = CalcMode::Bills,
+         .field = "fYldToCall",
+         .keys = "1..2",
+         .shown = "",
+         .flag = false,
+         .warning = "Invalid Yield to Call Entry"},
+        {.field = "fPxToCall",
+         .before = "99",
+         .keys = "9..9",
+         .shown = Pct("99.000"),
+         .flag = false,
+         .warning = "Invalid Price to Call Entry"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         TypeOver(c.field, c.before, c.keys, c.warning, c.shown);
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         const QString f = c.field;
         const bool flag = f == "fCoupon"      ? s.CouponSet
                           : f == "fYield"     ? s.YieldSet
@@ -86,10 +139,10 @@ TEST_F(FieldTest, CommittingTheShownTextAgainKeepsIt) {
     Start();
     // Only the first 15 characters of a field count.
     Into("fPrice", "1234567890123456{Enter}");
-    EXPECT_EQ(St().Price, 123456789012345.0);
+    EXPECT_EQ(Security().Price, 123456789012345.0);
     Keys("{Tab}");
     EXPECT_EQ(Text("fPrice"), "123456789012345%");
-    EXPECT_EQ(St().Price, 123456789012345.0);
+    EXPECT_EQ(Security().Price, 123456789012345.0);
 }
 
 TEST_F(FieldTest, PastedTextIsJudgedByTheCommit) {
@@ -131,8 +184,8 @@ TEST_F(FieldTest, TypingAfterClearAll) {
     EXPECT_EQ(Text("fCoupon"), "7.5");
     Keys("{Tab}");
     EXPECT_EQ(Text("fCoupon"), Pct("7.500"));
-    EXPECT_TRUE(St().CouponSet);
-    EXPECT_EQ(St().Coupon, 7.5);
+    EXPECT_TRUE(Security().CouponSet);
+    EXPECT_EQ(Security().Coupon, 7.5);
     // The first character in the next field replaces its text.
     Keys("1/1/06{Tab}");
     EXPECT_EQ(Text("fMatDate"), DateText("01/01/06"));
@@ -147,8 +200,8 @@ TEST_F(FieldTest, EnterCommitsAndStaysInTheField) {
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     EXPECT_EQ(TextColor("fCoupon"), Black);
     EXPECT_EQ(BackColor("fCoupon"), Lime);
-    EXPECT_TRUE(St().FreshEntry);
-    EXPECT_EQ(St().CommandKey, 13);
+    EXPECT_TRUE(Editing().FreshEntry);
+    EXPECT_EQ(Editing().CommandKey, 13);
 }
 
 TEST_F(FieldTest, EscapeGivesBackTheEntryAndTheNextKeyReplacesIt) {
@@ -158,8 +211,8 @@ TEST_F(FieldTest, EscapeGivesBackTheEntryAndTheNextKeyReplacesIt) {
     EXPECT_EQ(Text("fPrice"), "99");
     Keys("{Esc}");
     EXPECT_EQ(Text("fPrice"), Pct("101.000"));
-    EXPECT_EQ(St().Price, 101);
-    EXPECT_TRUE(St().PriceSet);
+    EXPECT_EQ(Security().Price, 101);
+    EXPECT_TRUE(Security().PriceSet);
     Keys("7");
     EXPECT_EQ(Text("fPrice"), "7");
 }
@@ -171,8 +224,8 @@ TEST_F(FieldTest, EscapeAfterARefusedEntryRestoresTheSame) {
     Into("fCoupon", "100{Tab}");
     Keys("{Esc}");
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
-    EXPECT_EQ(St().Coupon, 8);
-    EXPECT_FALSE(St().CouponSet); // Escape leaves the flag as the refusal left it
+    EXPECT_EQ(Security().Coupon, 8);
+    EXPECT_FALSE(Security().CouponSet); // Escape leaves the flag as the refusal left it
 }
 
 TEST_F(FieldTest, AClickIntoTheFocusedFieldTakesANewSnapshot) {
@@ -182,7 +235,7 @@ TEST_F(FieldTest, AClickIntoTheFocusedFieldTakesANewSnapshot) {
     Click("fYield"); // snapshot: the text as typed, the value as committed
     Keys("9{Esc}");
     EXPECT_EQ(Text("fYield"), "5");
-    EXPECT_EQ(St().Yield, 7.5);
+    EXPECT_EQ(Security().Yield, 7.5);
 }
 
 TEST_F(FieldTest, FilteredKeysAndBackspace) {
@@ -200,51 +253,66 @@ TEST_F(FieldTest, FilteredKeysAndBackspace) {
     EXPECT_EQ(Text("fCoupon"), "");
     // Leaving it empty commits nothing: the coupon stays entered.
     Keys("{Tab}");
-    EXPECT_TRUE(St().CouponSet);
+    EXPECT_TRUE(Security().CouponSet);
 }
 
 // The text is the master copy: a figure shown with fewer decimals than it was
 // computed with becomes the shown figure once its field is committed.
 TEST_F(FieldTest, PassingThroughAResultKeepsTheShownValue) {
     Start();
-    ChooseMode(2); // Agency: 6 decimals
-    for (const char* f : {"fSettDate", "fCoupon", "fMatDate", "fCallDate", "fCallPx", "fYield"})
-        Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
-                : f == QString("fCoupon")   ? "8{Tab}"
-                : f == QString("fMatDate")  ? "7/15/05{Tab}"
-                : f == QString("fCallDate") ? "7/15/01{Tab}"
-                : f == QString("fCallPx")   ? "102{Tab}"
-                                            : "7.5123^P");
+    ChooseMode(CalcMode::Agency); // Agency: 6 decimals
+    Enter(With(WorkedBondWithCall(), {{"fYield", "7.5123^P"}}));
     // The yield copied to the call side is written with 3 decimals.
     EXPECT_EQ(Text("fYldToCall"), Pct("7.512"));
-    EXPECT_EQ(St().YieldToCall, 7.5123);
+    EXPECT_EQ(Security().YieldToCall, 7.5123);
     Click("fYldToCall");
     Keys("{Tab}");
-    EXPECT_EQ(St().YieldToCall, 7.512);
-    EXPECT_TRUE(St().YldToCallSet);
+    EXPECT_EQ(Security().YieldToCall, 7.512);
+    EXPECT_TRUE(Security().YldToCallSet);
 }
 
 // Date entries: the shown form, the parser's messages and the restore.
 TEST_F(FieldTest, DateCommits) {
     struct Case {
         const char* field;
-        const char* before;
+        const char* before = nullptr;
         const char* keys;
         QString shown;
-        const char* warning;
+        const char* warning = nullptr;
     } cases[] = {
-        {"fSettDate", nullptr, "7-4-96", DateText("07/04/96"), nullptr},
-        {"fSettDate", nullptr, "07/04/96", DateText("07/04/96"), nullptr},
-        {"fMatDate", nullptr, "12/1/05", DateText("12/01/05"), nullptr},
-        {"fCallDate", nullptr, "2/29/00", DateText("02/29/00"), nullptr},
-        {"fSettDate", nullptr, "13/01/96", DateText("05/20/24"), "mm CAN ONLY BE 1 TO 12!"},
-        {"fMatDate", nullptr, "00/00/96", "", "dd CAN ONLY BE 1 TO 31!"},
-        {"fMatDate", "7/15/05", "4/31/96", DateText("07/15/05"),
-         "APR, JUN, SEP & NOV ONLY HAVE 30 DAYS!"},
-        {"fCallDate", nullptr, "2/29/95", "", "FEBRUARY ONLY HAS 28 DAYS!"},
-        {"fCallDate", nullptr, "2/30/96", "", "FEB ONLY HAS 29 DAYS IN A LEAP YEAR!"},
-        {"fMatDate", nullptr, "7/4/1996", "", "INVALID Date FORMAT - PLEASE RE-ENTER!"},
-        {"fMatDate", nullptr, "1/1/6", "", "INVALID Date FORMAT - PLEASE RE-ENTER!"},
+        {.field = "fSettDate", .keys = "7-4-96", .shown = DateText("07/04/96")},
+        {.field = "fSettDate", .keys = "07/04/96", .shown = DateText("07/04/96")},
+        {.field = "fMatDate", .keys = "12/1/05", .shown = DateText("12/01/05")},
+        {.field = "fCallDate", .keys = "2/29/00", .shown = DateText("02/29/00")},
+        {.field = "fSettDate",
+         .keys = "13/01/96",
+         .shown = DateText("05/20/24"),
+         .warning = "mm CAN ONLY BE 1 TO 12!"},
+        {.field = "fMatDate",
+         .keys = "00/00/96",
+         .shown = "",
+         .warning = "dd CAN ONLY BE 1 TO 31!"},
+        {.field = "fMatDate",
+         .before = "7/15/05",
+         .keys = "4/31/96",
+         .shown = DateText("07/15/05"),
+         .warning = "APR, JUN, SEP & NOV ONLY HAVE 30 DAYS!"},
+        {.field = "fCallDate",
+         .keys = "2/29/95",
+         .shown = "",
+         .warning = "FEBRUARY ONLY HAS 28 DAYS!"},
+        {.field = "fCallDate",
+         .keys = "2/30/96",
+         .shown = "",
+         .warning = "FEB ONLY HAS 29 DAYS IN A LEAP YEAR!"},
+        {.field = "fMatDate",
+         .keys = "7/4/1996",
+         .shown = "",
+         .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!"},
+        {.field = "fMatDate",
+         .keys = "1/1/6",
+         .shown = "",
+         .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + c.keys);
@@ -261,7 +329,7 @@ TEST_F(FieldTest, BlanksAreNoDate) {
     ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
     Keys("{Tab}");
     EXPECT_EQ(Text("fMatDate"), "");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
 }
 
 // The accrual date follows the redemption date committed last.
@@ -269,8 +337,8 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     Start();
     Into("fSettDate", "3/1/96{Tab}");
     Into("fMatDate", "7/15/05{Tab}");
-    EXPECT_TRUE(St().MaturitySet);
-    EXPECT_EQ(St().RedemptionKind, 'M');
+    EXPECT_TRUE(Security().MaturitySet);
+    EXPECT_EQ(Security().RedemptionKind, 'M');
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     Into("fSettDate", "9/1/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("07/15/96"));
@@ -278,18 +346,18 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     EXPECT_EQ(Text("fIADate"), DateText("06/01/96"));
     // Emptying the maturity leaves the call date as the redemption date...
     Into("fMatDate", "{Bksp}{Tab}");
-    EXPECT_FALSE(St().MaturitySet);
-    EXPECT_TRUE(St().CallDateSet);
-    EXPECT_EQ(St().RedemptionKind, 'C');
+    EXPECT_FALSE(Security().MaturitySet);
+    EXPECT_TRUE(Security().CallDateSet);
+    EXPECT_EQ(Security().RedemptionKind, 'C');
     // ...and a new settlement re-derives the accrual date from it.
     // (Leaving the empty field started no new entry; Escape does.)
     Into("fSettDate", "{Esc}12/15/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("12/01/96"));
     // With both gone there is none.
     Into("fCallDate", "{Bksp}{Tab}");
-    EXPECT_FALSE(St().CallDateSet);
-    EXPECT_FALSE(St().MaturitySet);
-    EXPECT_EQ(St().RedemptionKind, ' ');
+    EXPECT_FALSE(Security().CallDateSet);
+    EXPECT_FALSE(Security().MaturitySet);
+    EXPECT_EQ(Security().RedemptionKind, ' ');
     EXPECT_EQ(Text("fIADate"), "");
 }
 
@@ -297,11 +365,7 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
 // date before its settlement, also after the settlement moved.
 TEST_F(FieldTest, CallOnlyBondAfterASettlementChange) {
     Start();
-    for (const char* f : {"fSettDate", "fCoupon", "fCallDate", "fCallPx"})
-        Into(f, f == QString("fSettDate")   ? "3/1/96{Tab}"
-                : f == QString("fCoupon")   ? "8{Tab}"
-                : f == QString("fCallDate") ? "7/15/01{Tab}"
-                                            : "102{Tab}");
+    Enter(WorkedCallOnly());
     Into("fSettDate", "9/1/96{Tab}");
     Into("fYldToCall", "7.5^I");
     // 46 days from 7/15/96 at 8 %, not the 226 days from 1/15/96.
@@ -315,7 +379,7 @@ TEST_F(FieldTest, RefusedMaturity) {
     ExpectWarning("mm CAN ONLY BE 1 TO 12!");
     Into("fMatDate", "13/15/05{Tab}");
     EXPECT_EQ(Text("fMatDate"), DateText("07/15/05"));
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_TRUE(Security().MaturitySet);
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     EXPECT_EQ(FocusedName(), QString("fMatDate"));
     EXPECT_EQ(BackColor("fMatDate"), Lime);
@@ -327,8 +391,21 @@ TEST_F(FieldTest, RefusedMaturity) {
     ExpectWarning("dd CAN ONLY BE 1 TO 31!");
     Into("fMatDate", "7/32/05{Tab}");
     EXPECT_EQ(Text("fMatDate"), "");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
     EXPECT_EQ(Text("fIADate"), accrual);
+
+    // Clicked into while the first entry was typed: the text comes back with
+    // no date behind it, which is no maturity and moves no accrual date.
+    Into("fMatDate", "7/15/05");
+    Click("fMatDate");
+    ExpectWarning("INVALID Date FORMAT - PLEASE RE-ENTER!");
+    Keys("5{Tab}");
+    EXPECT_EQ(Text("fMatDate"), "7/15/05");
+    EXPECT_FALSE(Security().MaturitySet);
+    EXPECT_EQ(Text("fIADate"), accrual);
+    Keys("{Tab}");
+    EXPECT_TRUE(Security().MaturitySet);
+    EXPECT_EQ(Text("fIADate"), DateText("01/15/24"));
 }
 
 TEST_F(FieldTest, EmptySettlementChangesNothing) {
@@ -336,7 +413,7 @@ TEST_F(FieldTest, EmptySettlementChangesNothing) {
     Into("fSettDate", "3/1/96{Tab}");
     Into("fSettDate", "{Bksp}{Tab}");
     EXPECT_EQ(Text("fSettDate"), "");
-    EXPECT_EQ(St().SettleDate, (DateRec{96, 3, 1}));
+    EXPECT_EQ(Security().SettleDate, (DateRec{96, 3, 1}));
 }
 
 // The picker opens on today; OK writes the date as m/d/yy and commits it,
@@ -353,13 +430,13 @@ TEST_F(FieldTest, DatePicker) {
     ASSERT_EQ(dialogs.pickerOpenedOn.size(), 1u);
     EXPECT_EQ(dialogs.pickerOpenedOn[0], clock.today);
     EXPECT_EQ(Text("fMatDate"), DateText("02/05/95"));
-    EXPECT_EQ(St().MaturityDate, (DateRec{95, 2, 5}));
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_EQ(Security().MaturityDate, (DateRec{95, 2, 5}));
+    EXPECT_TRUE(Security().MaturitySet);
 
     dialogs.pickDate = QDate(2001, 12, 25);
     DoubleClick("fCallDate");
     EXPECT_EQ(Text("fCallDate"), DateText("12/25/01"));
-    EXPECT_TRUE(St().CallDateSet);
+    EXPECT_TRUE(Security().CallDateSet);
     EXPECT_EQ(Text("fIADate"), DateText("12/25/95"));
 
     dialogs.pickResult = 2;
@@ -403,13 +480,13 @@ TEST_F(FieldTest, FoundByFuzzing) {
     // A click snapshot of half-typed text, restored by a refused commit, is
     // no maturity.
     Into("fMatDate", "7/15/05{Tab}");
-    ASSERT_TRUE(St().MaturitySet);
+    ASSERT_TRUE(Security().MaturitySet);
     Into("fMatDate", "7");
     Click("fMatDate");
     ExpectWarning(badDate);
     Keys("{Tab}");
     EXPECT_EQ(Text("fMatDate"), "7");
-    EXPECT_FALSE(St().MaturitySet);
+    EXPECT_FALSE(Security().MaturitySet);
 }
 
 } // namespace

@@ -1,32 +1,16 @@
 #include "fixture.h"
 
+#include "orvane_test/worked.hpp"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace orvane::test {
 
-namespace {
-
-QApplication& AppInstance() {
-    static int argc = 1;
-    static char name[] = "orvane_window_tests";
-    static char* argv[] = {name, nullptr};
-    QStandardPaths::setTestModeEnabled(true); // no test reaches the user's own settings
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
-} // namespace
-
-void EnsureApplication() {
-    AppInstance();
-}
-
-void BoxRecorder::Shown(Kind kind, const QString& text) {
+void BoxRecorder::Record(Kind kind, const QString& text) {
     shown.push_back({kind, text});
     if (whileShown)
         whileShown();
@@ -66,21 +50,60 @@ UserConfig::FileState FakeConfig::ReadFile(const QString& name, QByteArray& byte
     return FileState::Read;
 }
 
-void WindowTest::SetUp() {
-    EnsureApplication();
-}
-
 void WindowTest::TearDown() {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
     window_.reset();
 }
 
+QString Typed(PackedDate date) {
+    const DateRec d = UnpackDate(date);
+    return QString("%1/%2/%3").arg(d.Month).arg(d.Day).arg(d.Year % 100, 2, 10, QChar('0'));
+}
+
+std::vector<Input> WorkedBond() {
+    return {{"fSettDate", Typed(kSettle) + "{Tab}"},
+            {"fCoupon", QString::number(kCoupon) + "{Tab}"},
+            {"fMatDate", Typed(kMaturity) + "{Tab}"}};
+}
+
+std::vector<Input> WorkedCall() {
+    return {{"fCallDate", Typed(kCallDate) + "{Tab}"},
+            {"fCallPx", QString::number(kCallPrice) + "{Tab}"}};
+}
+
+std::vector<Input> WorkedBondWithCall() {
+    return With(WorkedBond(), WorkedCall());
+}
+
+std::vector<Input> WorkedCallOnly() {
+    std::vector<Input> inputs = WorkedBondWithCall();
+    std::erase_if(inputs, [](const Input& in) { return QString(in.first) == "fMatDate"; });
+    return inputs;
+}
+
+std::vector<Input> With(std::vector<Input> inputs, const std::vector<Input>& more) {
+    inputs.insert(inputs.end(), more.begin(), more.end());
+    return inputs;
+}
+
+void WindowTest::Enter(const std::vector<Input>& inputs) {
+    for (const Input& in : inputs)
+        Into(in.first, in.second);
+}
+
+std::vector<Input> WorkedBill() {
+    return {{"fSettDate", Typed(kSettle) + "{Tab}"}, {"fMatDate", Typed(kBillMaturity) + "{Tab}"}};
+}
+
+std::vector<Input> WorkedNote() {
+    return {{"fSettDate", Typed(kSettle) + "{Tab}"},
+            {"fCoupon", QString::number(kNoteRate) + "{Tab}"},
+            {"fMatDate", Typed(kNoteMaturity) + "{Tab}"},
+            {"fCallDate", Typed(kNoteIssue) + "{Tab}"}};
+}
+
 void WindowTest::EnterWorkedNote() {
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fCoupon", "6{Tab}");
-    Into("fMatDate", "7/15/96{Tab}");
-    Into("fCallDate", "1/15/96{Tab}");
-    Into("fYield", "5.5^P");
+    Enter(With(WorkedNote(), {{"fYield", "5.5^P"}}));
 }
 
 void WindowTest::Create() {
@@ -170,7 +193,8 @@ void WindowTest::AltKey(char letter) {
     QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
 }
 
-void WindowTest::ChooseMode(int index) {
+void WindowTest::ChooseMode(CalcMode chosen) {
+    const int index = static_cast<int>(chosen);
     auto* mode = window_->findChild<QComboBox*>("fMode");
     ASSERT_TRUE(mode);
     QTest::mouseClick(mode, Qt::LeftButton, Qt::NoModifier, mode->rect().center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 // Readable failure messages for Qt's strings and colours.
@@ -27,8 +29,24 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 // boxes that are recorded instead of shown, and scripted shell dialogs.
 namespace orvane::test {
 
-// One QApplication for the whole test program, created on first use.
-void EnsureApplication();
+using Input = std::pair<const char*, QString>; // a field clicked, then keys typed
+
+// A date as a user types it: m/d/yy.
+QString Typed(PackedDate date);
+// The first worked example of the bond arithmetic as a user enters it, from
+// the same figures as the engine's tests: settled 3/1/96, 8 % to 7/15/05.
+std::vector<Input> WorkedBond();
+// Its call on 7/15/01 at 102.
+std::vector<Input> WorkedCall();
+std::vector<Input> WorkedBondWithCall();
+// The same bond known by its call alone: no maturity entered.
+std::vector<Input> WorkedCallOnly();
+// The bill of the engine's tests: settled 3/1/96, due 5/30/96.
+std::vector<Input> WorkedBill();
+// The note of the engine's tests: 6 %, issued 1/15/96, due 7/15/96, settled 3/1/96.
+std::vector<Input> WorkedNote();
+// The inputs one after the other.
+std::vector<Input> With(std::vector<Input> inputs, const std::vector<Input>& more);
 
 class FixedClock : public Clock {
 public:
@@ -46,8 +64,8 @@ public:
         QString text;
     };
     void Expect(Kind kind, const QString& text) { expected_.push_back({kind, text}); }
-    void Warning(const QString& text) override { Shown(WarningBox, text); }
-    void Plain(const QString& text) override { Shown(PlainBox, text); }
+    void Warning(const QString& text) override { Record(WarningBox, text); }
+    void Plain(const QString& text) override { Record(PlainBox, text); }
     // Boxes announced but not (yet) shown.
     std::size_t Pending() const { return expected_.size(); }
     void Forget() { expected_.clear(); }
@@ -55,7 +73,7 @@ public:
     std::function<void()> whileShown; // what the user does while a box is up
 
 private:
-    void Shown(Kind kind, const QString& text);
+    void Record(Kind kind, const QString& text);
     std::deque<Box> expected_;
 };
 
@@ -92,7 +110,6 @@ public:
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Creates, shows and activates the window (the splash and reset run).
@@ -102,7 +119,10 @@ protected:
     void Create();
 
     TOrvMain& Win() { return *window_; }
-    const CalcState& St() { return window_->State(); }
+    // The calculator state behind the fields, read-only.
+    const SecurityState& Security() { return window_->Security(); }
+    const ModeState& Mode() { return window_->Mode(); }
+    const EditState& Editing() { return window_->Editing(); }
     QLineEdit* F(const char* name);
     QWidget* W(const char* name);
     QString Text(const char* name) { return F(name)->text(); }
@@ -115,15 +135,17 @@ protected:
     // {Tab} {BackTab} {Esc} {Enter} {Bksp} and ^X for Ctrl+X.
     void Keys(const QString& keys);
     // A click into the field, then the keys.
-    void Into(const char* field, const QString& keys);
+    virtual void Into(const char* field, const QString& keys);
+    void Enter(const std::vector<Input>& inputs);
+    void EnterWorkedBond() { Enter(WorkedBond()); }
+    void EnterWorkedCall() { Enter(WorkedCall()); }
     void Click(const char* name);
     void DoubleClick(const char* name);
     void AltKey(char letter);
-    // The worked note (6 %, issued 1/15/96, maturity 7/15/96, settled 3/1/96)
-    // priced at 5.5 with Ctrl+P, in the note mode in force.
+    // The worked note priced at 5.5 with Ctrl+P, in the note mode in force.
     void EnterWorkedNote();
     // The mode as a user picks it from the drop-down list.
-    void ChooseMode(int index);
+    void ChooseMode(CalcMode mode);
 
     void ExpectWarning(const QString& text) { boxes.Expect(BoxRecorder::WarningBox, text); }
     void ExpectPlain(const QString& text) { boxes.Expect(BoxRecorder::PlainBox, text); }

@@ -42,9 +42,18 @@ TEST_F(ModalTest, RefusedEntriesKeepTheFocus) {
         const char* next; // where Tab was going
         const char* warning;
     } cases[] = {
-        {"fPrice", "1..2{Tab}", "fCallDate", "Invalid Price Entry"},
-        {"fMatDate", "13/1/05{Tab}", "fYield", "mm CAN ONLY BE 1 TO 12!"},
-        {"fSettDate", "2/30/95{Tab}", "fCoupon", "FEBRUARY ONLY HAS 28 DAYS!"},
+        {.field = "fPrice",
+         .keys = "1..2{Tab}",
+         .next = "fCallDate",
+         .warning = "Invalid Price Entry"},
+        {.field = "fMatDate",
+         .keys = "13/1/05{Tab}",
+         .next = "fYield",
+         .warning = "mm CAN ONLY BE 1 TO 12!"},
+        {.field = "fSettDate",
+         .keys = "2/30/95{Tab}",
+         .next = "fCoupon",
+         .warning = "FEBRUARY ONLY HAS 28 DAYS!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -11,12 +11,9 @@ namespace {
 
 class ModeTest : public WindowTest {
 protected:
+    // The worked bond with its call, priced at 7.5 with Ctrl+P in fYield.
     void EnterBond() {
-        Into("fSettDate", "3/1/96{Tab}");
-        Into("fCoupon", "8{Tab}");
-        Into("fMatDate", "7/15/05{Tab}");
-        Into("fCallDate", "7/15/01{Tab}");
-        Into("fCallPx", "102{Tab}");
+        Enter(WorkedBondWithCall());
         Into("fYield", "7.5^P");
     }
     QString Caption(const char* label) { return qobject_cast<QLabel*>(W(label))->text(); }
@@ -24,7 +21,7 @@ protected:
         return QAccessible::queryAccessibleInterface(W(field))->text(QAccessible::Name);
     }
     bool AnyFlag() {
-        const CalcState& s = St();
+        const SecurityState& s = Security();
         return s.CouponSet || s.MaturitySet || s.YieldSet || s.PriceSet || s.CallDateSet ||
                s.CallPriceSet || s.YldToCallSet || s.PxToCallSet;
     }
@@ -33,12 +30,12 @@ protected:
 TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     Start();
     EnterBond();
-    ChooseMode(1);
-    EXPECT_EQ(St().BondClass, 'M');
+    ChooseMode(CalcMode::Corporate);
+    EXPECT_EQ(Mode().BondClass, 'M');
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
-    ChooseMode(2);
-    EXPECT_EQ(St().BondClass, 'A');
-    EXPECT_EQ(St().Decimals, 6);
+    ChooseMode(CalcMode::Agency);
+    EXPECT_EQ(Mode().BondClass, 'A');
+    EXPECT_EQ(Mode().Decimals, 6);
     // The four result fields are written again with 6 decimals, in normal colours.
     EXPECT_EQ(Text("fPrice"), Pct("103.309000"));
     EXPECT_EQ(Text("fYield"), Pct("7.500000"));
@@ -48,31 +45,29 @@ TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     EXPECT_EQ(Text("fCallPx"), Pct("102.000"));
     EXPECT_EQ(TextColor("fPrice"), Lime);
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
-    EXPECT_EQ(St().LastMode, 2);
+    EXPECT_EQ(Mode().LastMode, static_cast<int>(CalcMode::Agency));
     // and back to 3
-    ChooseMode(0);
+    ChooseMode(CalcMode::Municipal);
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
-    EXPECT_TRUE(St().PriceSet && St().YieldSet && St().CouponSet);
+    EXPECT_TRUE(Security().PriceSet && Security().YieldSet && Security().CouponSet);
 }
 
 TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
     Start();
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fCoupon", "8{Tab}");
-    Into("fMatDate", "7/15/05{Tab}");
+    EnterWorkedBond();
     Into("fCallDate", "6/1/01{Tab}"); // committed last: the holder shows its accrual date
-    ChooseMode(3);
-    EXPECT_EQ(St().BondClass, 'G');
+    ChooseMode(CalcMode::Treasury);
+    EXPECT_EQ(Mode().BondClass, 'G');
     EXPECT_EQ(Text("fIADate"), DateText("12/01/95"));
-    EXPECT_EQ(St().AccrualDate, (DateRec{95, 12, 1}));
-    EXPECT_TRUE(St().FreshEntry);
+    EXPECT_EQ(Security().AccrualDate, (DateRec{95, 12, 1}));
+    EXPECT_TRUE(Editing().FreshEntry);
 }
 
 TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
     clock.today = QDate(2020, 7, 1);
     Start();
     EnterBond();
-    ChooseMode(4);
+    ChooseMode(CalcMode::Bills);
     EXPECT_FALSE(AnyFlag());
     for (const char* f : {"fMatDate", "fYield", "fPrice", "fYldToCall"})
         EXPECT_EQ(Text(f), "") << f;
@@ -94,8 +89,7 @@ TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
         order << FocusedName();
     }
     EXPECT_EQ(order, QStringList({"fYield", "fPrice", "fYldToCall", "fSettDate", "fMatDate"}));
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fMatDate", "5/30/96{Tab}");
+    Enter(WorkedBill());
     Into("fYldToCall", "5^P");
     Screenshot("main-tbills.png");
 }
@@ -104,35 +98,34 @@ TEST_F(ModeTest, BillModeStartsAfreshWithItsOwnLayout) {
 // the other two, and the calculations leave the flags as tabled.
 TEST_F(ModeTest, BillAlternatives) {
     Start();
-    ChooseMode(4);
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fMatDate", "5/30/96{Tab}");
+    ChooseMode(CalcMode::Bills);
+    Enter(WorkedBill());
     Into("fYield", "5{Tab}");
-    EXPECT_TRUE(St().YieldSet);
+    EXPECT_TRUE(Security().YieldSet);
     Into("fPrice", "98.75{Tab}");
-    EXPECT_TRUE(St().PriceSet);
-    EXPECT_FALSE(St().YieldSet);
+    EXPECT_TRUE(Security().PriceSet);
+    EXPECT_FALSE(Security().YieldSet);
     Into("fYldToCall", "4{Tab}");
-    EXPECT_TRUE(St().YldToCallSet);
-    EXPECT_FALSE(St().PriceSet || St().YieldSet);
+    EXPECT_TRUE(Security().YldToCallSet);
+    EXPECT_FALSE(Security().PriceSet || Security().YieldSet);
     // Only the discount rate: the yield is computed, then the rate is no longer
     // flagged. (Typed in the maturity field, whose commit clears no alternative.)
     Into("fMatDate", "^Y");
-    EXPECT_TRUE(St().YieldSet);
-    EXPECT_FALSE(St().YldToCallSet);
-    EXPECT_FALSE(St().PriceSet);
+    EXPECT_TRUE(Security().YieldSet);
+    EXPECT_FALSE(Security().YldToCallSet);
+    EXPECT_FALSE(Security().PriceSet);
     ExpectPlain("Maturity && Price or Discount Rate needed to calculate Yield");
     Keys("^Y");
     // A price leaves price and rate flagged; the yield then comes from the rate.
     Keys("^P");
-    EXPECT_TRUE(St().PriceSet && St().YldToCallSet);
-    EXPECT_FALSE(St().YieldSet);
+    EXPECT_TRUE(Security().PriceSet && Security().YldToCallSet);
+    EXPECT_FALSE(Security().YieldSet);
     EXPECT_EQ(TextColor("fPrice"), Yellow);
     // Clicking the mode's label re-applies it: no clear; the recommit order
     // price, yield, price to call, discount rate lets the rate win.
     Click("fCalcModeLbl");
-    EXPECT_TRUE(St().YldToCallSet);
-    EXPECT_FALSE(St().PriceSet || St().YieldSet);
+    EXPECT_TRUE(Security().YldToCallSet);
+    EXPECT_FALSE(Security().PriceSet || Security().YieldSet);
     EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
     EXPECT_EQ(TextColor("fPrice"), Lime);
 }
@@ -142,10 +135,10 @@ TEST_F(ModeTest, NotesKeepOrClear) {
     EnterBond();
     // Municipal straight to Note Act/360: nothing cleared, the call date stands
     // as the issue date.
-    ChooseMode(6);
+    ChooseMode(CalcMode::NoteAct360);
     EXPECT_EQ(Text("fCallDate"), DateText("07/15/01"));
-    EXPECT_TRUE(St().CallDateSet);
-    EXPECT_TRUE(St().CouponSet);
+    EXPECT_TRUE(Security().CallDateSet);
+    EXPECT_TRUE(Security().CouponSet);
     EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
     EXPECT_EQ(AccessibleName("fCallDate"), "Issue Date");
     for (const char* w : {"fCallPx", "fYldToCall", "fPxToCall", "FCurrentYieldDisplay",
@@ -154,18 +147,18 @@ TEST_F(ModeTest, NotesKeepOrClear) {
     EXPECT_TRUE(W("fAccruedIntDisplay")->isVisible());
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     // Note 30/360 from a note mode keeps; from the bill mode it clears.
-    ChooseMode(5);
-    EXPECT_TRUE(St().CouponSet);
-    ChooseMode(7);
-    EXPECT_TRUE(St().CouponSet);
-    ChooseMode(4);
+    ChooseMode(CalcMode::Note30360);
+    EXPECT_TRUE(Security().CouponSet);
+    ChooseMode(CalcMode::NoteAct365);
+    EXPECT_TRUE(Security().CouponSet);
+    ChooseMode(CalcMode::Bills);
     Into("fMatDate", "5/30/96{Tab}");
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Text("fMatDate"), "");
     // back to a bond: cleared, captions back
     Into("fMatDate", "7/15/96{Tab}");
-    ChooseMode(0);
+    ChooseMode(CalcMode::Municipal);
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Caption("fCallDateLbl"), "Call &Date");
     EXPECT_EQ(Caption("fYldToCallLbl"), "Yi&eld to Call");
@@ -175,7 +168,7 @@ TEST_F(ModeTest, NotesKeepOrClear) {
 
 TEST_F(ModeTest, NoteScreenshot) {
     Start();
-    ChooseMode(5);
+    ChooseMode(CalcMode::Note30360);
     EnterWorkedNote();
     EXPECT_EQ(Text("fPrice"), Pct("100.166"));
     Screenshot("main-note.png");
@@ -183,13 +176,13 @@ TEST_F(ModeTest, NoteScreenshot) {
 
 TEST_F(ModeTest, ClearAllKeepsTheMode) {
     Start();
-    ChooseMode(7);
+    ChooseMode(CalcMode::NoteAct365);
     Into("fCoupon", "6{Tab}");
     Into("fCallDate", "1/15/96{Tab}");
     Click("fClearAllBtn");
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Text("fCoupon"), "");
-    EXPECT_EQ(St().BondClass, 'P');
+    EXPECT_EQ(Mode().BondClass, 'P');
     EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
     EXPECT_FALSE(W("fCallPx")->isVisible());
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
@@ -200,27 +193,26 @@ TEST_F(ModeTest, ClearAllKeepsTheMode) {
 TEST_F(ModeTest, EscapeAfterAModeChange) {
     Start();
     EnterBond();
-    ChooseMode(2);
+    ChooseMode(CalcMode::Agency);
     Keys("{Esc}");
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
-    EXPECT_EQ(St().Coupon, 8);
+    EXPECT_EQ(Security().Coupon, 8);
 }
 
 TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
     Start();
-    ChooseMode(4);
-    Into("fSettDate", "3/1/96{Tab}");
-    Into("fMatDate", "5/30/96{Tab}");
+    ChooseMode(CalcMode::Bills);
+    Enter(WorkedBill());
     Into("fYield", "5{Tab}");
     Into("fPrice", "98.75{Tab}");
-    ASSERT_TRUE(St().PriceSet);
-    ASSERT_FALSE(St().YieldSet);
+    ASSERT_TRUE(Security().PriceSet);
+    ASSERT_FALSE(Security().YieldSet);
     AltKey('o');
     ASSERT_EQ(FocusedName(), QString("fMode"));
     Click("fSettDate");
     // fModeExit re-committed price, then yield: the yield is now the one entered.
-    EXPECT_TRUE(St().YieldSet);
-    EXPECT_FALSE(St().PriceSet);
+    EXPECT_TRUE(Security().YieldSet);
+    EXPECT_FALSE(Security().PriceSet);
     EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
     EXPECT_EQ(FocusedName(), QString("fSettDate"));
 }

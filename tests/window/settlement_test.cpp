@@ -1,7 +1,7 @@
 // The settlement date of the reset, and the conventions a desk may choose
 // for it: the Analysis window's Settlement section, its button into the main
 // window, the kept choice and the file of extra closings.
-#include "fixture.h"
+#include "analysis_fixture.h"
 
 #include "orvane/business_days.hpp"
 
@@ -18,33 +18,8 @@ namespace {
 const QString kKey = "Settlement/DefaultConvention";
 const QString kClosings = "closings.txt";
 
-class SettlementTest : public WindowTest {
+class SettlementTest : public AnalysisTest {
 protected:
-    QWidget* Analysis() { return Win().findChild<QWidget*>("Analysis"); }
-    template <class T> T* In(const char* name) {
-        T* w = Analysis() ? Analysis()->findChild<T*>(name) : nullptr;
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QString Shown(const char* name) {
-        auto* l = In<QLabel>(name);
-        return l ? l->text() : QString();
-    }
-    // F2 where the user is. Should the platform activate the Analysis
-    // window, the user comes back to the main window.
-    void PressF2() {
-        QTest::keyClick(Focused() ? Focused() : &Win(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        BackToMain();
-    }
-    void BackToMain() {
-        Win().activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Win(); }));
-    }
-    void Into(const char* field, const QString& keys) {
-        BackToMain();
-        WindowTest::Into(field, keys);
-    }
     // A convention picked from one of the section's lists, by its text.
     void Pick(const char* list, const QString& text) {
         auto* box = In<QComboBox>(list);
@@ -131,11 +106,11 @@ TEST_F(SettlementTest, KeptChoiceSettlesStartUpAndClearAll) {
         EXPECT_EQ(Text("fSettDate"), DateText(c.settle));
     }
     // A century raised as the classic rule raises it.
-    EXPECT_EQ(St().SettleDate.Year, 24);
+    EXPECT_EQ(Security().SettleDate.Year, 24);
     config.values[kKey] = "RegularWay";
     clock.today = {2099, 12, 31};
     Start();
-    EXPECT_EQ(St().SettleDate, (DateRec{100, 1, 4}));
+    EXPECT_EQ(Security().SettleDate, (DateRec{100, 1, 4}));
 }
 
 // The section settles a trade under each convention: today's by default,
@@ -147,8 +122,8 @@ TEST_F(SettlementTest, SectionSettlesEachConvention) {
     ASSERT_TRUE(Analysis());
     EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "5/28/24");
     EXPECT_EQ(In<QComboBox>("AnalysisConvention")->currentText(), "Regular way (T+1)");
-    EXPECT_EQ(Shown("AnalysisSettlementDate"), "5/29/24");
-    EXPECT_EQ(Shown("AnalysisSettlementRule"),
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementRule"),
               "Wednesday, May 29, 2024: one open day after Tuesday, May 28, 2024 on the SIFMA "
               "calendar.");
 
@@ -174,22 +149,22 @@ TEST_F(SettlementTest, SectionSettlesEachConvention) {
         Trade(c.trade);
         Pick("AnalysisConvention", c.convention);
         EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), c.trade);
-        EXPECT_EQ(Shown("AnalysisSettlementDate"), c.settle);
+        EXPECT_EQ(LabelText("AnalysisSettlementDate"), c.settle);
     }
-    EXPECT_EQ(Shown("AnalysisSettlementRule"),
+    EXPECT_EQ(LabelText("AnalysisSettlementRule"),
               "Monday, January 3, 2000: one open day after Friday, December 31, 1999 on the SIFMA "
               "calendar.");
 
     // A text that is no date is refused in words and the trade date stays.
     Trade("13/1/24");
-    EXPECT_EQ(Shown("AnalysisSettlementNote"), "Trade date refused: mm CAN ONLY BE 1 TO 12!");
+    EXPECT_EQ(LabelText("AnalysisSettlementNote"), "Trade date refused: mm CAN ONLY BE 1 TO 12!");
     EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "12/31/99");
-    EXPECT_EQ(Shown("AnalysisSettlementDate"), "1/3/00");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "1/3/00");
     // An empty entry is today again.
     Trade("");
     EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "5/28/24");
-    EXPECT_EQ(Shown("AnalysisSettlementDate"), "5/29/24");
-    EXPECT_EQ(Shown("AnalysisSettlementNote"), "");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementNote"), "");
 
     // Named for a screen reader.
     EXPECT_EQ(In<QLabel>("AnalysisSettlementDate")->accessibleName(), "Settlement date");
@@ -208,21 +183,21 @@ TEST_F(SettlementTest, ButtonCommitsTheSettlementAsTyped) {
     Into("fMatDate", "7/15/05{Tab}");
     Into("fSettDate", "5/29/24{Tab}");
     const QString typedText = Text("fSettDate"), typedAccrual = Text("fIADate");
-    const DateRec typedAccrualDate = St().AccrualDate;
+    const DateRec typedAccrualDate = Security().AccrualDate;
     EXPECT_EQ(typedText, DateText("05/29/24"));
     EXPECT_EQ(typedAccrual, DateText("01/15/24"));
 
     Into("fSettDate", "3/1/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     PressF2();
-    EXPECT_EQ(Shown("AnalysisSettlementDate"), "5/29/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/24");
     UseSettlement();
     EXPECT_EQ(Text("fSettDate"), typedText);
     EXPECT_EQ(Text("fIADate"), typedAccrual);
-    EXPECT_EQ(St().SettleDate, (DateRec{24, 5, 29}));
-    EXPECT_EQ(St().AccrualDate, typedAccrualDate);
+    EXPECT_EQ(Security().SettleDate, (DateRec{24, 5, 29}));
+    EXPECT_EQ(Security().AccrualDate, typedAccrualDate);
     // The Analysis window follows the main window's new settlement.
-    EXPECT_EQ(Shown("AnalysisSecurity"),
+    EXPECT_EQ(LabelText("AnalysisSecurity"),
               "Municipal: 8.000% coupon, maturity 7/15/05, settlement 5/29/24");
 
     // An entry being typed elsewhere keeps its snapshot: Escape gives back
@@ -277,11 +252,11 @@ TEST_F(SettlementTest, ExtraClosingsFromTheUsersFile) {
     Click("fClearAllBtn");
     PressF2();
     Pick("AnalysisConvention", "T+2");
-    EXPECT_EQ(Shown("AnalysisSettlementDate"), "6/3/24");
-    EXPECT_EQ(Shown("AnalysisClosings"),
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "6/3/24");
+    EXPECT_EQ(LabelText("AnalysisClosings"),
               "2 extra closings from /home/desk/.config/Orvane/closings.txt.");
     Pick("AnalysisConvention", "Classic (3 days)");
-    EXPECT_EQ(Shown("AnalysisSettlementDate"), "5/31/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/31/24");
     EXPECT_EQ(config.fileReads, 1);
 
     // One bad line; a file that cannot be read.

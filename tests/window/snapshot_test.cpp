@@ -10,13 +10,9 @@ namespace {
 
 class SnapshotTest : public WindowTest {
 protected:
-    // The municipal bond with its call, priced at 7.5 with Ctrl+P in fYield.
+    // The worked bond with its call, priced at 7.5 with Ctrl+P in fYield.
     void EnterCalledBond() {
-        Into("fSettDate", "3/1/96{Tab}");
-        Into("fCoupon", "8{Tab}");
-        Into("fMatDate", "7/15/05{Tab}");
-        Into("fCallDate", "7/15/01{Tab}");
-        Into("fCallPx", "102{Tab}");
+        Enter(WorkedBondWithCall());
         Into("fYield", "7.5^P");
     }
     void PickOk(QDate date) {
@@ -41,9 +37,9 @@ TEST_F(SnapshotTest, ARefusedCouponAfterAPickedMaturityShowsTheCoupon) {
     ExpectWarning("Invalid Coupon Entry");
     AltKey('o');
     EXPECT_EQ(Text("fCoupon"), Pct("4.000"));
-    EXPECT_EQ(St().Coupon, 4);
+    EXPECT_EQ(Security().Coupon, 4);
     EXPECT_EQ(Text("fMatDate"), DateText("07/23/40"));
-    EXPECT_EQ(St().MaturityDate, (DateRec{40, 7, 23}));
+    EXPECT_EQ(Security().MaturityDate, (DateRec{40, 7, 23}));
 }
 
 // Keys typed into a field of the called bond, something that writes other
@@ -64,32 +60,62 @@ TEST_F(SnapshotTest, EachFieldGivesBackOnlyItsOwnEntry) {
     const std::function<void()> modeLabel = [this] { Click("fCalcModeLbl"); };
     struct Case {
         const char* what;
-        int mode;
+        CalcMode mode = CalcMode::Municipal;
         const char* field;
         const char* typed;
         std::function<void()> meanwhile;
         const char* undo; // Escape, or an entry that is refused
         QString shown;
     } cases[] = {
-        {"a date picked into the maturity", 0, "fCoupon", "1..2", pickMaturity, "{Esc}",
-         Pct("8.000")},
-        {"a date picked into the maturity", 0, "fCoupon", "1..2", pickMaturity, "5..{Tab}",
-         Pct("8.000")},
-        {"the mode re-applied", 0, "fCoupon", "9", modeLabel, "{Esc}", Pct("8.000")},
-        {"Treasury re-applied, its accrual date read back", 3, "fCoupon", "9", modeLabel, "{Esc}",
-         Pct("8.000")},
+        {.what = "a date picked into the maturity",
+         .field = "fCoupon",
+         .typed = "1..2",
+         .meanwhile = pickMaturity,
+         .undo = "{Esc}",
+         .shown = Pct("8.000")},
+        {.what = "a date picked into the maturity",
+         .field = "fCoupon",
+         .typed = "1..2",
+         .meanwhile = pickMaturity,
+         .undo = "5..{Tab}",
+         .shown = Pct("8.000")},
+        {.what = "the mode re-applied",
+         .field = "fCoupon",
+         .typed = "9",
+         .meanwhile = modeLabel,
+         .undo = "{Esc}",
+         .shown = Pct("8.000")},
+        {.what = "Treasury re-applied, its accrual date read back",
+         .mode = CalcMode::Treasury,
+         .field = "fCoupon",
+         .typed = "9",
+         .meanwhile = modeLabel,
+         .undo = "{Esc}",
+         .shown = Pct("8.000")},
         // The list takes the focus: the coupon is committed, then entered again.
-        {"another mode chosen", 0, "fCoupon", "9", [this] { ChooseMode(2); }, "1{Esc}",
-         Pct("9.000")},
-        {"a price and the call side calculated", 0, "fYield", "7.25", [this] { Keys("^P"); },
-         "1{Esc}", Pct("7.250")},
-        {"a price and the call side calculated", 0, "fYield", "7.25", [this] { Keys("^P"); },
-         "1..2{Tab}", Pct("7.250")},
+        {.what = "another mode chosen",
+         .field = "fCoupon",
+         .typed = "9",
+         .meanwhile = [this] { ChooseMode(CalcMode::Agency); },
+         .undo = "1{Esc}",
+         .shown = Pct("9.000")},
+        {.what = "a price and the call side calculated",
+         .field = "fYield",
+         .typed = "7.25",
+         .meanwhile = [this] { Keys("^P"); },
+         .undo = "1{Esc}",
+         .shown = Pct("7.250")},
+        {.what = "a price and the call side calculated",
+         .field = "fYield",
+         .typed = "7.25",
+         .meanwhile = [this] { Keys("^P"); },
+         .undo = "1..2{Tab}",
+         .shown = Pct("7.250")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", then " + c.undo);
         Start();
-        if (c.mode != 0)
+        if (c.mode != CalcMode::Municipal)
             ChooseMode(c.mode);
         EnterCalledBond();
         Into(c.field, c.typed);
@@ -114,10 +140,18 @@ TEST_F(SnapshotTest, ARefusedFieldKeepsTheFocusFromTheModeList) {
         const char* typed; // then a click into the field, then `more`
         const char* more;
         const char* warning;
-        bool CalcState::*flag;
+        bool SecurityState::*flag;
     } cases[] = {
-        {"fMatDate", "70", "5", "INVALID Date FORMAT - PLEASE RE-ENTER!", &CalcState::MaturitySet},
-        {"fYield", "5.6", "5.", "Invalid Yield Entry", &CalcState::YieldSet},
+        {.field = "fMatDate",
+         .typed = "70",
+         .more = "5",
+         .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!",
+         .flag = &SecurityState::MaturitySet},
+        {.field = "fYield",
+         .typed = "5.6",
+         .more = "5.",
+         .warning = "Invalid Yield Entry",
+         .flag = &SecurityState::YieldSet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -131,7 +165,7 @@ TEST_F(SnapshotTest, ARefusedFieldKeepsTheFocusFromTheModeList) {
         EXPECT_EQ(FocusedName(), c.field);
         EXPECT_EQ(Text(c.field), c.typed);
         EXPECT_EQ(BackColor(c.field), Lime);
-        EXPECT_FALSE(St().*c.flag);
+        EXPECT_FALSE(Security().*c.flag);
     }
 }
 

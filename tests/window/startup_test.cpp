@@ -35,9 +35,9 @@ TEST_F(StartupTest, SplashFirstThenResetMunicipalAndCoupon) {
          {"fCoupon", "fMatDate", "fYield", "fPrice", "fCallDate", "fCallPx", "fYldToCall",
           "fPxToCall", "FCurrentYieldDisplay", "fAccruedIntDisplay", "fDurationDisplay", "fIADate"})
         EXPECT_EQ(Text(f), "") << f;
-    EXPECT_EQ(St().BondClass, 'M');
-    EXPECT_EQ(St().Decimals, 3);
-    EXPECT_TRUE(St().FreshEntry);
+    EXPECT_EQ(Mode().BondClass, 'M');
+    EXPECT_EQ(Mode().Decimals, 3);
+    EXPECT_TRUE(Editing().FreshEntry);
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
     EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
     EXPECT_EQ(Win().windowTitle(), "Orvane");
@@ -63,7 +63,7 @@ TEST_F(StartupTest, FirstShowGreetsWithoutActivation) {
     EXPECT_TRUE(shownUnderSplash);
     EXPECT_EQ(Text("fSettDate"), DateText("05/20/24"));
     EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
-    EXPECT_EQ(St().BondClass, 'M');
+    EXPECT_EQ(Mode().BondClass, 'M');
     EXPECT_EQ(Win().focusWidget(), W("fCoupon")); // the window's own focus, active or not
 
     // The window asked to be activated; once the platform grants it, the
@@ -123,8 +123,8 @@ TEST_F(StartupTest, LaterActivationsAboutAndHelpResetNothing) {
     EXPECT_EQ(dialogs.helps, 1);
     EXPECT_EQ(Text("fCoupon"), Pct("8.000"));
     EXPECT_EQ(Text("fMatDate"), DateText("07/15/05"));
-    EXPECT_TRUE(St().CouponSet);
-    EXPECT_TRUE(St().MaturitySet);
+    EXPECT_TRUE(Security().CouponSet);
+    EXPECT_TRUE(Security().MaturitySet);
 }
 
 TEST_F(StartupTest, ControlsStandWhereTheDesignPutsThem) {
@@ -132,53 +132,53 @@ TEST_F(StartupTest, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(Win().size(), QSize(481, 290));
     struct Case {
         const char* name;
-        int left, top, width, height;
+        QRect place; // left, top, width, height
         bool visible;
     } cases[] = {
         // entry fields and displays
-        {"fSettDate", 134, 16, 88, 21, true},
-        {"fCoupon", 134, 64, 88, 20, true},
-        {"fMatDate", 134, 96, 88, 20, true},
-        {"fYield", 134, 128, 88, 20, true},
-        {"fPrice", 134, 160, 88, 20, true},
-        {"fCallDate", 134, 192, 88, 20, true},
-        {"fCallPx", 134, 224, 88, 20, true},
-        {"fIADate", 134, 256, 88, 20, false},
-        {"fYldToCall", 378, 128, 88, 20, true},
-        {"fPxToCall", 378, 160, 88, 20, true},
-        {"FCurrentYieldDisplay", 378, 64, 88, 20, true},
-        {"fAccruedIntDisplay", 378, 96, 88, 20, true},
-        {"fDurationDisplay", 378, 192, 88, 20, true},
-        {"fMode", 378, 16, 88, 23, true},
+        {"fSettDate", {134, 16, 88, 21}, true},
+        {"fCoupon", {134, 64, 88, 20}, true},
+        {"fMatDate", {134, 96, 88, 20}, true},
+        {"fYield", {134, 128, 88, 20}, true},
+        {"fPrice", {134, 160, 88, 20}, true},
+        {"fCallDate", {134, 192, 88, 20}, true},
+        {"fCallPx", {134, 224, 88, 20}, true},
+        {"fIADate", {134, 256, 88, 20}, false},
+        {"fYldToCall", {378, 128, 88, 20}, true},
+        {"fPxToCall", {378, 160, 88, 20}, true},
+        {"FCurrentYieldDisplay", {378, 64, 88, 20}, true},
+        {"fAccruedIntDisplay", {378, 96, 88, 20}, true},
+        {"fDurationDisplay", {378, 192, 88, 20}, true},
+        {"fMode", {378, 16, 88, 23}, true},
         // labels
-        {"fSettDateLbl", 19, 18, 102, 16, true},
-        {"fCouponLbl", 19, 66, 82, 16, true},
-        {"fMaturityLbl", 19, 98, 51, 16, true},
-        {"fYieldLbl", 51, 130, 56, 16, true},
-        {"fPriceLbl", 51, 162, 57, 16, true},
-        {"fCallDateLbl", 19, 194, 58, 16, true},
-        {"fCallPxLbl", 19, 226, 62, 16, true},
-        {"fIADateLbl", 19, 258, 105, 16, false},
-        {"fCalcModeLbl", 256, 18, 111, 16, true},
-        {"fCurrentYieldLbl", 256, 64, 83, 16, true},
-        {"fAccruedLbl", 256, 98, 95, 16, true},
-        {"fYldToCallLbl", 288, 130, 77, 16, true},
-        {"fPxToCallLbl", 288, 162, 78, 16, true},
-        {"fDurationLbl", 256, 194, 89, 16, true},
+        {"fSettDateLbl", {19, 18, 102, 16}, true},
+        {"fCouponLbl", {19, 66, 82, 16}, true},
+        {"fMaturityLbl", {19, 98, 51, 16}, true},
+        {"fYieldLbl", {51, 130, 56, 16}, true},
+        {"fPriceLbl", {51, 162, 57, 16}, true},
+        {"fCallDateLbl", {19, 194, 58, 16}, true},
+        {"fCallPxLbl", {19, 226, 62, 16}, true},
+        {"fIADateLbl", {19, 258, 105, 16}, false},
+        {"fCalcModeLbl", {256, 18, 111, 16}, true},
+        {"fCurrentYieldLbl", {256, 64, 83, 16}, true},
+        {"fAccruedLbl", {256, 98, 95, 16}, true},
+        {"fYldToCallLbl", {288, 130, 77, 16}, true},
+        {"fPxToCallLbl", {288, 162, 78, 16}, true},
+        {"fDurationLbl", {256, 194, 89, 16}, true},
         // buttons
-        {"fCalcYldBtn", 19, 128, 28, 20, true},
-        {"fCalcPxBtn", 19, 160, 28, 20, true},
-        {"fCalcYldToCallBtn", 256, 128, 28, 20, true},
-        {"fCalcPxToCallBtn", 256, 160, 28, 20, true},
-        {"fClearAllBtn", 256, 224, 88, 20, true},
-        {"fExitBtn", 256, 256, 88, 20, true},
-        {"fHelpBtn", 378, 224, 88, 20, true},
-        {"fAboutBtn", 378, 256, 88, 20, true},
+        {"fCalcYldBtn", {19, 128, 28, 20}, true},
+        {"fCalcPxBtn", {19, 160, 28, 20}, true},
+        {"fCalcYldToCallBtn", {256, 128, 28, 20}, true},
+        {"fCalcPxToCallBtn", {256, 160, 28, 20}, true},
+        {"fClearAllBtn", {256, 224, 88, 20}, true},
+        {"fExitBtn", {256, 256, 88, 20}, true},
+        {"fHelpBtn", {378, 224, 88, 20}, true},
+        {"fAboutBtn", {378, 256, 88, 20}, true},
     };
     for (const Case& c : cases) {
         QWidget* w = W(c.name);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height)) << c.name;
+        EXPECT_EQ(w->geometry(), c.place) << c.name;
         EXPECT_EQ(w->isVisible(), c.visible) << c.name;
     }
 }

@@ -26,7 +26,7 @@ TEST_F(StateTest, DefaultSettlementDate) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
         clock.today = c.today;
         Start();
-        EXPECT_EQ(St().SettleDate, c.settle);
+        EXPECT_EQ(Security().SettleDate, c.settle);
         EXPECT_EQ(Text("fSettDate"), "      " + QString::fromStdString(DateToText(c.settle)));
     }
 }
@@ -38,7 +38,7 @@ TEST_F(StateTest, ClearAllKeepsTheFiguresButNotTheFlags) {
     Into("fMatDate", "7/15/05{Tab}");
     Into("fCallDate", "7/15/01{Tab}");
     Click("fClearAllBtn");
-    const CalcState& s = St();
+    const SecurityState& s = Security();
     EXPECT_FALSE(s.CouponSet || s.MaturitySet || s.YieldSet || s.PriceSet || s.CallDateSet ||
                  s.CallPriceSet || s.YldToCallSet || s.PxToCallSet);
     EXPECT_EQ(s.RedemptionKind, ' ');

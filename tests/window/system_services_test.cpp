@@ -52,7 +52,6 @@ SeenBox Answer(const std::function<void()>& show) {
 }
 
 TEST(SystemServicesTest, WarningBox) {
-    EnsureApplication();
     QtMessageBoxes boxes;
     const SeenBox seen = Answer([&] { boxes.Warning("Invalid Coupon Entry"); });
     EXPECT_EQ(seen.title, "Warning");
@@ -62,7 +61,6 @@ TEST(SystemServicesTest, WarningBox) {
 }
 
 TEST(SystemServicesTest, PlainBoxShowsOneAmpersandUnderTheProgramName) {
-    EnsureApplication();
     QtMessageBoxes boxes;
     const SeenBox seen =
         Answer([&] { boxes.Plain("Rate, Maturity, Price & Issue Date needed && more"); });
@@ -77,7 +75,6 @@ TEST(SystemServicesTest, PlainBoxShowsOneAmpersandUnderTheProgramName) {
 // from the program's configuration folder, a missing one told from one that
 // cannot be read. (Qt's test mode keeps all of it out of the user's own.)
 TEST(SystemServicesTest, UserConfigKeepsValuesAndReadsItsFolder) {
-    EnsureApplication();
     ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
     const QString key = "Test/Kept", name = "orvane-test-closings.txt";
     QtUserConfig().SetValue(key, "RegularWay");
@@ -108,7 +105,6 @@ TEST(SystemServicesTest, UserConfigKeepsValuesAndReadsItsFolder) {
 // Without a window manager nothing hands the activation back when a box
 // closes: the box gives it back to the window that had it.
 TEST(SystemServicesTest, TheWindowGetsTheActivationBack) {
-    EnsureApplication();
     QWidget window;
     window.show();
     window.activateWindow();

@@ -1,7 +1,7 @@
 // The Analysis window's Security Terms as a user meets them: the main
 // window's bond on another frequency, basis or odd period, the formula that
 // applied, and how the figures stand to the main window's own calculation.
-#include "fixture.h"
+#include "analysis_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,36 +12,13 @@
 namespace orvane::test {
 namespace {
 
-class TermsTest : public WindowTest {
+class TermsTest : public AnalysisTest {
 protected:
-    void BackToMain() {
-        Win().activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Win(); }));
-    }
-    void Into(const char* field, const QString& keys) {
-        BackToMain();
-        WindowTest::Into(field, keys);
-    }
-    void OpenAnalysis() {
-        QTest::keyClick(Focused() ? Focused() : &Win(), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        BackToMain();
-    }
     // A bond on the main window, and a yield or a price with its Ctrl key.
     void EnterBond(const QString& settle, const QString& coupon, const QString& maturity) {
         Into("fSettDate", settle + "{Tab}");
         Into("fCoupon", coupon + "{Tab}");
         Into("fMatDate", maturity + "{Tab}");
-    }
-    template <class T> T* In(const char* name) {
-        QWidget* a = Win().findChild<QWidget*>("Analysis");
-        T* w = a ? a->findChild<T*>(name) : nullptr;
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QString Shown(const char* name) {
-        auto* l = In<QLabel>(name);
-        return l ? l->text() : QString();
     }
     // An item of a drop-down list picked with the keyboard, as a user without
     // a mouse picks it.
@@ -69,23 +46,24 @@ protected:
 // prices as PRICE does, and as the main window does before its rounding.
 TEST_F(TermsTest, DefaultsAgreeWithTheMainWindow) {
     Start();
-    ChooseMode(2); // Agency
+    ChooseMode(CalcMode::Agency);
     EnterBond("2/15/08", "5.75", "11/15/17");
     Into("fYield", "6.5^P");
-    OpenAnalysis();
+    PressF2();
     EXPECT_TRUE(In<QWidget>("AnalysisTermsBox")->isVisible());
     EXPECT_EQ(In<QComboBox>("AnalysisTermsFrequency")->currentText(), "Semiannual");
     EXPECT_EQ(In<QComboBox>("AnalysisTermsBasis")->currentText(), "30/360 US");
     for (const char* date :
          {"AnalysisTermsDated", "AnalysisTermsFirstCoupon", "AnalysisTermsLastCoupon"})
         EXPECT_EQ(In<QLineEdit>(date)->text(), "") << date;
-    EXPECT_EQ(Shown("AnalysisTermsPrice"), "94.634362"); // PRICE: 94.6343616213221
-    EXPECT_EQ(Shown("AnalysisTermsAccrued"), "1.437500");
-    EXPECT_EQ(Shown("AnalysisTermsYield"), "6.500000%"); // from the main window's price 94.634362
-    EXPECT_EQ(Shown("AnalysisTermsFormula"),
+    EXPECT_EQ(LabelText("AnalysisTermsPrice"), "94.634362"); // PRICE: 94.6343616213221
+    EXPECT_EQ(LabelText("AnalysisTermsAccrued"), "1.437500");
+    EXPECT_EQ(LabelText("AnalysisTermsYield"),
+              "6.500000%"); // from the main window's price 94.634362
+    EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Regular coupons: 20 to maturity, discounted at compound interest (as PRICE and "
               "YIELD).");
-    EXPECT_EQ(Shown("AnalysisTermsAgreement"),
+    EXPECT_EQ(LabelText("AnalysisTermsAgreement"),
               "Agrees with the main window's own calculation (price 94.634362 before its "
               "rounding). Agency then rounds price and yield to 6 decimals; its accrued interest "
               "is per 1,000 of face.");
@@ -99,38 +77,38 @@ TEST_F(TermsTest, DefaultsAgreeWithTheMainWindow) {
 // applies for the bond on screen.
 TEST_F(TermsTest, SaysWhereTheMainWindowDiffers) {
     struct Case {
-        int mode;
+        CalcMode mode;
         const char *settle, *maturity, *basis;
         QString price; // PRICE's, as Gnumeric gives it
         QString agreement;
     } cases[] = {
         // Treasury counts actual days: at 30/360 US the terms are not its own
-        {3, "3/1/96", "7/15/05", "30/360 US", "103.309053",
+        {CalcMode::Treasury, "3/1/96", "7/15/05", "30/360 US", "103.309053",
          "Not the main window's terms: 30/360 US days where Treasury mode counts actual days "
          "(Actual/Actual), so its figures are not these."},
         // ...and at Actual/Actual they are: the first worked example
-        {3, "3/1/96", "7/15/05", "Actual/Actual", "103.309501",
+        {CalcMode::Treasury, "3/1/96", "7/15/05", "Actual/Actual", "103.309501",
          "Agrees with the main window's own calculation (price 103.309501 before its "
          "rounding). Treasury then rounds price and yield to 6 decimals; its accrued interest is "
          "per 1,000 of face."},
         // a month-end bond settled in February: the February rule parts the two
-        {0, "2/10/09", "8/31/19", "30/360 US", "103.638540",
+        {CalcMode::Municipal, "2/10/09", "8/31/19", "30/360 US", "103.638540",
          "The main window's own calculation gives price 103.634106 before its rounding. For "
          "this bond the main window's 30/360 has no February rule, where 30/360 US counts "
          "February's last day as the 30th."},
         // a maturity on 28 February: the main window's coupons fall on 28 August
-        {2, "3/1/96", "2/28/05", "30/360 US", "103.207893",
+        {CalcMode::Agency, "3/1/96", "2/28/05", "30/360 US", "103.207893",
          "The main window's own calculation gives price 103.226807 before its rounding. For "
          "this bond the main window's 30/360 has no February rule, where 30/360 US counts "
          "February's last day as the 30th and the main window keeps the maturity's day, the "
          "28th, on its coupon dates, where these terms keep month ends."},
         // a maturity on 30 April: Treasury's coupons fall on 30 October
-        {3, "3/1/96", "4/30/05", "Actual/Actual", "103.255266",
+        {CalcMode::Treasury, "3/1/96", "4/30/05", "Actual/Actual", "103.255266",
          "The main window's own calculation gives price 103.255086 before its rounding. For "
          "this bond Treasury mode counts the periods after the next coupon in 30/360 days over "
          "180, no whole number before a month-end maturity and the main window keeps the "
          "maturity's day, the 30th, on its coupon dates, where these terms keep month ends."},
-        {1, "2/10/09", "8/31/19", "Actual/360", "",
+        {CalcMode::Corporate, "2/10/09", "8/31/19", "Actual/360", "",
          "Not the main window's terms: Actual/360 days where the main window counts 30/360, so "
          "its figures are not these."},
     };
@@ -140,12 +118,12 @@ TEST_F(TermsTest, SaysWhereTheMainWindowDiffers) {
         ChooseMode(c.mode);
         EnterBond(c.settle, "8", c.maturity);
         Into("fYield", "7.5^P");
-        OpenAnalysis();
+        PressF2();
         Choose("AnalysisTermsBasis", c.basis);
         if (!c.price.isEmpty()) {
-            EXPECT_EQ(Shown("AnalysisTermsPrice"), c.price);
+            EXPECT_EQ(LabelText("AnalysisTermsPrice"), c.price);
         }
-        EXPECT_EQ(Shown("AnalysisTermsAgreement"), c.agreement);
+        EXPECT_EQ(LabelText("AnalysisTermsAgreement"), c.agreement);
     }
 }
 
@@ -185,20 +163,20 @@ TEST_F(TermsTest, OddPeriods) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.figure) + " " + c.settle);
         Start();
-        ChooseMode(1); // Corporate
+        ChooseMode(CalcMode::Corporate);
         EnterBond(c.settle, c.coupon, c.maturity);
         Into(QString(c.given).endsWith("^P") ? "fYield" : "fPrice", c.given);
-        OpenAnalysis();
+        PressF2();
         Choose("AnalysisTermsBasis", c.basis);
         TermsDate("AnalysisTermsDated", c.dated);
         TermsDate("AnalysisTermsFirstCoupon", c.first);
         TermsDate("AnalysisTermsLastCoupon", c.last);
         if (!c.value.isEmpty()) {
-            EXPECT_EQ(Shown(c.figure), c.value);
+            EXPECT_EQ(LabelText(c.figure), c.value);
         }
-        EXPECT_EQ(Shown("AnalysisTermsFormula"), c.formula);
-        EXPECT_TRUE(Shown("AnalysisTermsAgreement").startsWith("Not the main window's terms:"));
-        EXPECT_EQ(Shown("AnalysisTermsNote"), "");
+        EXPECT_EQ(LabelText("AnalysisTermsFormula"), c.formula);
+        EXPECT_TRUE(LabelText("AnalysisTermsAgreement").startsWith("Not the main window's terms:"));
+        EXPECT_EQ(LabelText("AnalysisTermsNote"), "");
     }
 }
 
@@ -207,18 +185,18 @@ TEST_F(TermsTest, Frequencies) {
     Start();
     EnterBond("5/10/24", "6.5", "11/15/31");
     Into("fYield", "7.25^P");
-    OpenAnalysis();
+    PressF2();
     Choose("AnalysisTermsFrequency", "Quarterly");
-    EXPECT_EQ(Shown("AnalysisTermsFormula"),
+    EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Regular coupons: 31 to maturity, discounted at compound interest (as PRICE and "
               "YIELD).");
-    EXPECT_EQ(Shown("AnalysisTermsAgreement"),
+    EXPECT_EQ(LabelText("AnalysisTermsAgreement"),
               "Not the main window's terms: quarterly coupons, so its figures are not these.");
     Choose("AnalysisTermsFrequency", "Monthly");
-    EXPECT_EQ(Shown("AnalysisTermsFormula"),
+    EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Regular coupons: 91 to maturity, discounted at compound interest (as PRICE and "
               "YIELD).");
-    EXPECT_EQ(Shown("AnalysisTermsAccrued"), "0.451389"); // 25 days of a 6.5 % monthly coupon
+    EXPECT_EQ(LabelText("AnalysisTermsAccrued"), "0.451389"); // 25 days of a 6.5 % monthly coupon
 }
 
 // Dates that cannot be taken: a text that is no date keeps the entry as it
@@ -229,33 +207,33 @@ TEST_F(TermsTest, RefusedDates) {
     EnterBond("11/11/08", "5.75", "3/1/21");
     Into("fYield", "6^P");
     const QString price = Text("fPrice");
-    OpenAnalysis();
+    PressF2();
     TermsDate("AnalysisTermsDated", "10/15/08");
     TermsDate("AnalysisTermsDated", "2/30/08");
     EXPECT_EQ(In<QLineEdit>("AnalysisTermsDated")->text(), "10/15/08");
-    EXPECT_EQ(Shown("AnalysisTermsNote"),
+    EXPECT_EQ(LabelText("AnalysisTermsNote"),
               "Dated date refused: FEB ONLY HAS 29 DAYS IN A LEAP YEAR!");
     // half an odd first period
-    EXPECT_EQ(Shown("AnalysisTermsFormula"),
+    EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "An odd first period needs both its dates, in this order: dated date, settlement, "
               "first coupon, maturity; and the first coupon on one of the maturity's coupon "
               "dates.");
-    EXPECT_EQ(Shown("AnalysisTermsPrice"), "");
+    EXPECT_EQ(LabelText("AnalysisTermsPrice"), "");
     TermsDate("AnalysisTermsFirstCoupon", "3/2/09"); // off the schedule of 3/1
-    EXPECT_EQ(Shown("AnalysisTermsNote"), "");
-    EXPECT_TRUE(Shown("AnalysisTermsFormula").startsWith("An odd first period needs"));
+    EXPECT_EQ(LabelText("AnalysisTermsNote"), "");
+    EXPECT_TRUE(LabelText("AnalysisTermsFormula").startsWith("An odd first period needs"));
     TermsDate("AnalysisTermsFirstCoupon", "3/1/09");
-    EXPECT_TRUE(Shown("AnalysisTermsFormula").startsWith("Odd first period, short"));
+    EXPECT_TRUE(LabelText("AnalysisTermsFormula").startsWith("Odd first period, short"));
     TermsDate("AnalysisTermsLastCoupon", "9/1/20");
-    EXPECT_EQ(Shown("AnalysisTermsFormula"),
+    EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Enter a dated date and first coupon, or a last coupon: one odd period at a time.");
     TermsDate("AnalysisTermsDated", "");
     TermsDate("AnalysisTermsFirstCoupon", "");
-    EXPECT_EQ(Shown("AnalysisTermsFormula"),
+    EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "The last coupon must come before the settlement, and the settlement before the "
               "maturity.");
     TermsDate("AnalysisTermsLastCoupon", "");
-    EXPECT_TRUE(Shown("AnalysisTermsFormula").startsWith("Regular coupons: 25 to maturity"));
+    EXPECT_TRUE(LabelText("AnalysisTermsFormula").startsWith("Regular coupons: 25 to maturity"));
     EXPECT_EQ(Text("fPrice"), price);
 }
 

@@ -6,6 +6,8 @@
 #include "analysis_window.h"
 #include "design.h"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
+#include "orvane/window/status_words.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,7 +32,7 @@ QString RiskNote(const QString& macaulay, const QString& modified, const QString
         .arg(macaulay, modified, closed);
 }
 
-QString BondLine(const CalcState& st, int mode) {
+QString BondLine(const SecurityState& st, const ModeRow& mode) {
     QStringList parts;
     if (st.CouponSet)
         parts << PercentText(st.Coupon, 3) + " coupon";
@@ -50,8 +52,9 @@ QString Capitalised(QString s) {
 
 } // namespace
 
-TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
-    security_->setText(BondLine(st, mode));
+TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
+    const SecurityState& st = on.security;
+    security_->setText(BondLine(st, on.row));
     QStringList missing;
     if (!st.CouponSet)
         missing << "the coupon";
@@ -66,10 +69,10 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
     // To maturity, on the accrual date the main window's own calculation uses.
     const BondTerms b{PackDate(st.SettleDate),   st.Coupon,
                       PackDate(st.MaturityDate), 100,
-                      PackDate(st.AccrualDate),  BondCalcConvention(st.BondClass)};
+                      PackDate(st.AccrualDate),  BondCalcConvention(on.mode.BondClass)};
     int flows = 0;
     if (const Status s = BondCashFlowCount(b, flows); s != Status::Ok) {
-        Needs(StatusWords(s, "maturity date"));
+        Needs(StatusWords(s, Asked::FromYield));
         return {};
     }
 
@@ -90,27 +93,28 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
         byYield.result = YieldToWorst(b, st.Price, calls, byYield.rows, byYield.worst);
     if ((byPrice.asked = st.YieldSet))
         byPrice.result = PriceToWorst(b, st.Yield, calls, byPrice.rows, byPrice.worst);
-    FillCalls(st, calls, byYield, byPrice);
+    FillCalls(on, calls, byYield, byPrice);
     if (keep >= 0 && keep < static_cast<int>(added_.size()))
         calls_.table->selectRow(firstAdded_ + keep);
     else
         calls_.table->clearSelection();
-    FillRisk(st, b, byPrice);
+    FillRisk(on, b, byPrice);
 
     double price = 0;
-    const bool priced = FillWorkings(st, b, price);
+    const bool priced = FillWorkings(on, b, price);
     TicketFigures ticket{security_->text(),
                          ShownDate(st.SettleDate),
-                         priced ? FigureText(price, st.Decimals) : QString(),
+                         priced ? FigureText(price, on.mode.Decimals) : QString(),
                          Status::Ok,
+                         st.PriceSet ? Asked::FromPrice : Asked::FromYield,
                          {}};
     if (priced)
         ticket.result = BondTicket(b, price, face_, ticket.amounts);
     FillTicket(ticket);
-    const bool municipal = mode == 0;
+    const bool municipal = on.row.mode == CalcMode::Municipal;
     if (municipal)
-        FillDeMinimis(b, priced, price, st.Decimals);
-    FillTerms(st, b);
+        FillDeMinimis(b, priced, price, on.mode.Decimals);
+    FillTerms(on, b);
     return {.calls = true,
             .risk = true,
             .ticket = true,
@@ -119,13 +123,14 @@ TAnalysis::Shown TAnalysis::FillBond(const CalcState& st, int mode) {
             .terms = true};
 }
 
-void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,
+void TAnalysis::FillCalls(const OnMain& on, std::span<const CallRow> calls,
                           const WorstRows& byYield, const WorstRows& byPrice) {
-    const QString yields = byYield.asked
-                               ? "yields from the price " + FigureText(st.Price, st.Decimals)
-                               : "yields need a price on the main window";
+    const SecurityState& st = on.security;
+    const int decimals = on.mode.Decimals;
+    const QString yields = byYield.asked ? "yields from the price " + FigureText(st.Price, decimals)
+                                         : "yields need a price on the main window";
     const QString prices = byPrice.asked
-                               ? "prices from the yield " + PercentText(st.Yield, st.Decimals)
+                               ? "prices from the yield " + PercentText(st.Yield, decimals)
                                : "prices need a yield on the main window";
     calls_.inputs->setText(Capitalised(yields) + ", " + prices +
                            ", each as the main window's own calculation to that date.");
@@ -148,13 +153,13 @@ void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,
         item->setForeground(worst ? ResultTextColor : NormalTextColor);
     };
     // A row's own refusal in a word or two; the whole column's is said below the table.
-    auto figure = [&st](const WorstRows& w, int r, bool yield) {
+    auto figure = [decimals](const WorstRows& w, int r, bool yield) {
         if (!w.asked || w.result != Status::Ok)
             return QString();
         const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
         if (row.Result != Status::Ok)
-            return RowStatusWords(row.Result);
-        return yield ? PercentText(row.Yield, st.Decimals) : FigureText(row.Price, st.Decimals);
+            return StatusWords(row.Result, Asked::ScheduleRow);
+        return yield ? PercentText(row.Yield, decimals) : FigureText(row.Price, decimals);
     };
     auto isWorst = [](const WorstRows& w, int r) {
         return w.asked && w.result == Status::Ok && w.worst == r;
@@ -173,15 +178,15 @@ void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,
         cell(r, 4, figure(byPrice, r, false), isWorst(byPrice, r));
     }
 
-    auto worstLine = [&st](const WorstRows& w, const QString& what, const QString& needs,
-                           bool yield) {
+    auto worstLine = [decimals](const WorstRows& w, const QString& what, const QString& needs,
+                                bool yield) {
         if (!w.asked)
             return what + ": needs " + needs + " on the main window.";
         if (w.result != Status::Ok)
-            return what + ": " + StatusWords(w.result, "maturity date");
+            return what + ": " + StatusWords(w.result, yield ? Asked::FromPrice : Asked::FromYield);
         const ToDateRow& row = w.rows[static_cast<std::size_t>(w.worst)];
         const QString figure =
-            yield ? PercentText(row.Yield, st.Decimals) : FigureText(row.Price, st.Decimals);
+            yield ? PercentText(row.Yield, decimals) : FigureText(row.Price, decimals);
         if (w.worst == static_cast<int>(w.rows.size()) - 1)
             return what + ": " + figure + " to maturity on " + ShownDate(row.Date);
         return what + ": " + figure + " to the call on " + ShownDate(row.Date) + " at " +
@@ -191,7 +196,8 @@ void TAnalysis::FillCalls(const CalcState& st, std::span<const CallRow> calls,
     calls_.priceToWorst->setText(worstLine(byPrice, "Price to worst", "a yield", false));
 }
 
-void TAnalysis::FillRisk(const CalcState& st, const BondTerms& b, const WorstRows& byPrice) {
+void TAnalysis::FillRisk(const OnMain& on, const BondTerms& b, const WorstRows& byPrice) {
+    const SecurityState& st = on.security;
     RiskSection& s = risk_;
     auto clear = [&s](int c) {
         for (auto& row : s.cells)
@@ -206,7 +212,7 @@ void TAnalysis::FillRisk(const CalcState& st, const BondTerms& b, const WorstRow
         s.note->setText("Risk needs a yield on the main window. " + RiskNote({}, {}, {}));
         return;
     }
-    s.box->setTitle("Risk at the Yield " + PercentText(st.Yield, st.Decimals));
+    s.box->setTitle("Risk at the Yield " + PercentText(st.Yield, on.mode.Decimals));
     // Cash-flow figures and the closed form, at the main window's yield, to one date.
     auto fill = [&](int c, const BondTerms& terms) {
         RiskFigures r;
@@ -241,18 +247,19 @@ void TAnalysis::FillRisk(const CalcState& st, const BondTerms& b, const WorstRow
     const QString note =
         RiskNote(s.cells[0][0]->text(), s.cells[1][0]->text(), s.cells[4][0]->text());
     s.note->setText(problem == Status::Ok ? note
-                                          : StatusWords(problem, "maturity date") + " " + note);
+                                          : StatusWords(problem, Asked::FromYield) + " " + note);
 }
 
 // The main window's calculation to maturity, run again to show its steps: the
 // price from the yield when there is one, else the yield from the price.
-bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& price) {
+bool TAnalysis::FillWorkings(const OnMain& on, const BondTerms& b, double& price) {
+    const SecurityState& st = on.security;
     WorkingsSection& s = workings_;
     const char solve = st.YieldSet ? 'P' : 'Y';
-    s.solved->setText(
-        solve == 'P'
-            ? "The price to maturity from the yield " + PercentText(st.Yield, st.Decimals) + ":"
-            : "The yield to maturity from the price " + FigureText(st.Price, st.Decimals) + ":");
+    s.solved->setText(solve == 'P' ? "The price to maturity from the yield " +
+                                         PercentText(st.Yield, on.mode.Decimals) + ":"
+                                   : "The yield to maturity from the price " +
+                                         FigureText(st.Price, on.mode.Decimals) + ":");
     Workings w;
     const Status result = BondWorkings(b, BondSolveFromLetter(solve), st.Yield, st.Price, w);
     const bool solvedPrice = solve == 'P' && result == Status::Ok;
@@ -262,7 +269,7 @@ bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& pr
     if (result != Status::Ok) {
         for (TFigure* l : figures)
             l->clear();
-        s.note->setText(StatusWords(result, "maturity date"));
+        s.note->setText(StatusWords(result, solve == 'P' ? Asked::FromYield : Asked::FromPrice));
         return st.PriceSet;
     }
     const QString basis = QString::fromUtf8(DayCountName(w.Basis).data(),
@@ -273,7 +280,7 @@ bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& pr
                            ", " + basis);
     // Class M counts its accrued interest from the accrual date over a 360-day
     // year; the others take the period's share of the half coupon.
-    s.accrual->setText(st.BondClass == 'M'
+    s.accrual->setText(on.mode.BondClass == 'M'
                            ? FigureText(w.AccrualDays, 0) + " days from " +
                                  ShownDate(st.AccrualDate) + ", 30/360"
                            : FigureText(w.AccruedDays, 0) + "/" + FigureText(w.PeriodDays, 0) +
@@ -289,7 +296,7 @@ bool TAnalysis::FillWorkings(const CalcState& st, const BondTerms& b, double& pr
         s.rounding->setText(FigureText(w.Unrounded, rule.YieldDecimals + 3) + " rounded to " +
                             FigureText(w.Yield, rule.YieldDecimals));
     s.note->setText(QString("%1: prices %2 to %3 decimals, yields rounded to %4.")
-                        .arg(ModeName(st.LastMode))
+                        .arg(ModeName(on.row))
                         .arg(rule.PriceTruncated ? "cut (not rounded)" : "rounded")
                         .arg(rule.PriceDecimals)
                         .arg(rule.YieldDecimals));
@@ -304,7 +311,7 @@ void TAnalysis::FillDeMinimis(const BondTerms& b, bool priced, double price, int
     p.setColor(QPalette::WindowText, Qt::black);
     if (result != Status::Ok) {
         s.threshold->clear();
-        s.rule->setText(StatusWords(result, "maturity date"));
+        s.rule->setText(StatusWords(result, Asked::FromPrice));
         s.flag->clear();
         s.flag->setPalette(p);
         return;

@@ -5,17 +5,20 @@
 #include "analysis_window.h"
 #include "orvane/securities.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
+#include "orvane/window/status_words.h"
 
 #include <QLabel>
 
 namespace orvane {
 
-TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
+TAnalysis::Shown TAnalysis::FillBill(const OnMain& on) {
+    const SecurityState& st = on.security;
     QStringList parts;
     if (st.MaturitySet)
         parts << "maturity " + ShownDate(st.MaturityDate);
     parts << "settlement " + ShownDate(st.SettleDate);
-    security_->setText(ModeName(4) + ": " + parts.join(", "));
+    security_->setText(ModeName(on.row) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.MaturitySet)
         missing << "the maturity date";
@@ -42,8 +45,9 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
     BillFigures f;
     if (result == Status::Ok)
         result = BillYields(settle, maturity, price, f);
+    const Asked asked = st.PriceSet ? Asked::FromPrice : Asked::FromYield;
     if (result == Status::BadDates) {
-        Needs(StatusWords(result, "maturity date"));
+        Needs(StatusWords(result, asked));
         return {};
     }
     BillSection& s = bill_;
@@ -57,11 +61,12 @@ TAnalysis::Shown TAnalysis::FillBill(const CalcState& st) {
                              ". The bond-equivalent yield counts a 365-day year: simple interest "
                              "up to 182 days, beyond them the first half-year compounded, as "
                              "Treasury quotes do."
-                       : StatusWords(result, "maturity date"));
+                       : StatusWords(result, asked));
     return {.bill = true};
 }
 
-TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
+TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
+    const SecurityState& st = on.security;
     QStringList parts;
     if (st.CouponSet)
         parts << "rate " + PercentText(st.Coupon, 3);
@@ -70,7 +75,7 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
     if (st.MaturitySet)
         parts << "maturity " + ShownDate(st.MaturityDate);
     parts << "settlement " + ShownDate(st.SettleDate);
-    security_->setText(ModeName(mode) + ": " + parts.join(", "));
+    security_->setText(ModeName(on.row) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.CouponSet)
         missing << "the rate";
@@ -88,7 +93,7 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
     const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate),
                      issue = PackDate(st.CallDate);
     double price = st.Price;
-    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(on.mode.BondClass);
     Status result = note ? Status::Ok : Status::BadLetter;
     if (note && !st.PriceSet) {
         NoteResult n;
@@ -99,8 +104,9 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
     NoteFigures f;
     if (result == Status::Ok)
         result = NoteTicket(settle, st.Coupon, maturity, issue, *note, price, face_, f);
+    const Asked asked = st.PriceSet ? Asked::FromPrice : Asked::FromYield;
     if (result == Status::BadDates) {
-        Needs(StatusWords(result, "maturity date"));
+        Needs(StatusWords(result, asked));
         return {};
     }
     NoteSection& s = note_;
@@ -119,9 +125,10 @@ TAnalysis::Shown TAnalysis::FillNote(const CalcState& st, int mode) {
                      "issue to maturity.")
                  .arg(FigureText(price, 3))
                  .arg(st.PriceSet ? " of the main window" : ", which the main window's yield gives")
-           : StatusWords(result, "maturity date"));
-    TicketFigures ticket{security_->text(), ShownDate(st.SettleDate), FigureText(price, 3), result,
-                         f.Amounts};
+           : StatusWords(result, asked));
+    TicketFigures ticket{
+        security_->text(), ShownDate(st.SettleDate), FigureText(price, 3), result, asked,
+        f.Amounts};
     if (!st.PriceSet && result != Status::Ok)
         ticket.price.clear();
     FillTicket(ticket);
@@ -137,7 +144,7 @@ void TAnalysis::FillTicket(const TicketFigures& t) {
         for (TFigure* l : amounts)
             l->clear();
         s.note->setText(t.price.isEmpty() ? "The ticket needs a price on the main window."
-                                          : StatusWords(t.result, "maturity date"));
+                                          : StatusWords(t.result, t.asked));
         return;
     }
     s.principal->setText(MoneyText(t.amounts.Principal));

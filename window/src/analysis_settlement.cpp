@@ -7,6 +7,7 @@
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "orvane/window/orvwin.h"
+#include "orvane/window/status_words.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,13 +69,6 @@ QString RuleWords(C c, civil::CivilDate trade, civil::CivilDate settle) {
     return s + ": " + t +
            " plus three days, moved off the weekend, 1 January, 4 July and "
            "25 December, as the calculator settles by its own rule.";
-}
-
-// The one place a settlement status becomes words.
-QString SettlementStatusWords(Status s) {
-    if (s == Status::BadDates)
-        return "The calendars run from 1900 to 2199: this trade date settles outside them.";
-    return "The settlement date could not be worked out.";
 }
 
 // A two-digit year in the century that puts the trade nearest to today.
@@ -165,7 +159,8 @@ void TAnalysis::FillSettlement() {
     const Status result = ConventionSettlement(c, trade, closings, settle_);
     settled_ = result == Status::Ok;
     s.date->setText(settled_ ? Short(settle_) : QString());
-    s.rule->setText(settled_ ? RuleWords(c, trade, settle_) : SettlementStatusWords(result));
+    s.rule->setText(settled_ ? RuleWords(c, trade, settle_)
+                             : StatusWords(result, Asked::Settlement));
     s.use->setEnabled(settled_);
     s.note->setVisible(!s.note->text().isEmpty());
 

@@ -10,6 +10,7 @@
 #include "analysis_window.h"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/orvwin.h"
+#include "orvane/window/status_words.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -222,7 +223,8 @@ void TAnalysis::TermsDateFinished(QLineEdit* entry, DateRec& date, const QString
     Refresh();
 }
 
-void TAnalysis::FillTerms(const CalcState& st, const BondTerms& b) {
+void TAnalysis::FillTerms(const OnMain& on, const BondTerms& b) {
+    const SecurityState& st = on.security;
     TermsSection& s = terms_;
     const int today = owner_.Today().year();
     const int settleYear = NearYear(st.SettleDate.Year, today);
@@ -250,7 +252,12 @@ void TAnalysis::FillTerms(const CalcState& st, const BondTerms& b) {
         l->clear();
     SecurityLayout layout;
     if (const Status result = LayOut(sec, layout); result != Status::Ok) {
-        s.formula->setText(TermsStatusWords(result, sec.Issue || sec.FirstCoupon, sec.LastCoupon));
+        const bool first = sec.Issue || sec.FirstCoupon, last = sec.LastCoupon;
+        const OddPeriod odd = first && last ? OddPeriod::Both
+                              : first       ? OddPeriod::First
+                              : last        ? OddPeriod::Last
+                                            : OddPeriod::None;
+        s.formula->setText(TermsStatusWords(result, Asked::FromYield, odd));
         return;
     }
     s.formula->setText(FormulaLine(layout));
@@ -271,13 +278,14 @@ void TAnalysis::FillTerms(const CalcState& st, const BondTerms& b) {
     if ((st.YieldSet || st.PriceSet) && priced == Status::Ok)
         s.accrued->setText(FigureText(accrued, 6));
     if (priced != Status::Ok || yielded != Status::Ok) {
-        s.agreement->setText(
-            TermsStatusWords(priced != Status::Ok ? priced : yielded, false, false));
+        s.agreement->setText(priced != Status::Ok
+                                 ? TermsStatusWords(priced, Asked::FromYield, OddPeriod::None)
+                                 : TermsStatusWords(yielded, Asked::FromPrice, OddPeriod::None));
         return;
     }
 
     // Beside the main window's own calculation, before its rounding.
-    const QStringList other = OtherTerms(sec, st.BondClass);
+    const QStringList other = OtherTerms(sec, on.mode.BondClass);
     if (!other.isEmpty()) {
         s.agreement->setText("Not the main window's terms: " + Listed(other) +
                              ", so its figures are not these.");
@@ -294,9 +302,9 @@ void TAnalysis::FillTerms(const CalcState& st, const BondTerms& b) {
         byPrice ? "price " + FigureText(w.Unrounded, 6) : "yield " + PercentText(w.Unrounded, 6);
     s.agreement->setText(
         agrees ? "Agrees with the main window's own calculation (" + theirs +
-                     " before its rounding). " + RoundingNote(st.BondClass)
+                     " before its rounding). " + RoundingNote(on.mode.BondClass)
                : "The main window's own calculation gives " + theirs + " before its rounding. " +
-                     ConventionNote(st.BondClass, layout, civil::FromNumber(sec.Settlement),
+                     ConventionNote(on.mode.BondClass, layout, civil::FromNumber(sec.Settlement),
                                     civil::FromNumber(sec.Maturity)));
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "orvane/calendar.hpp"
-#include "orvane/status.hpp"
 
 #include <QString>
 #include <QStringList>
 
 // How the Analysis window writes its figures: the main window's number text
 // without its padding, money grouped in thousands, dates as the fields show
-// them, and the engine's refusals in plain words.
+// them.
 namespace orvane {
+
+struct ModeRow;
 
 // NumberText(x, decimals) without the blanks; "too large to show" when the
 // text would be cut.
@@ -21,16 +22,8 @@ QString MoneyText(double x);
 QString ShownDate(DateRec d);
 QString ShownDate(PackedDate d);
 
-// Why a whole figure could not be had; `redemption` names the date the
-// settlement must come before.
-QString StatusWords(Status s, const QString& redemption);
-// The same, short, for one row of the call schedule.
-QString RowStatusWords(Status s);
-// Why the Security Terms give no figure; which odd period was entered, if any.
-QString TermsStatusWords(Status s, bool oddFirst, bool oddLast);
-
-// The name of a calculation mode, as fMode lists it.
-QString ModeName(int mode);
+// The name of a calculation mode, as the mode list shows it.
+QString ModeName(const ModeRow& mode);
 
 // "a", "a and b", "a, b and c".
 QString Listed(const QStringList& items);

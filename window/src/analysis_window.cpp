@@ -5,6 +5,7 @@
 #include "analysis_text.h"
 #include "orvane/text.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
 
 #include <QClipboard>
@@ -53,19 +54,19 @@ void TAnalysis::MainStateChanged() {
 }
 
 void TAnalysis::Refresh() {
-    const CalcState& st = owner_.State();
-    const int mode = st.BondClass != 0 ? st.LastMode : -1;
+    const ModeState& m = owner_.Mode();
+    const ModeRow* mode = m.BondClass != 0 ? FindMode(m.LastMode) : nullptr;
     needs_->clear();
     Shown shown;
-    if (mode < 0 || mode > 7) {
+    if (!mode) {
         security_->setText("Analysis");
         Needs("Choose a calculation mode on the main window.");
-    } else if (mode <= 3) {
-        shown = FillBond(st, mode);
-    } else if (mode == 4) {
-        shown = FillBill(st);
+    } else if (mode->kind == SecurityKind::CouponBond) {
+        shown = FillBond({owner_.Security(), m, *mode});
+    } else if (mode->kind == SecurityKind::Bill) {
+        shown = FillBill({owner_.Security(), m, *mode});
     } else {
-        shown = FillNote(st, mode);
+        shown = FillNote({owner_.Security(), m, *mode});
     }
     // Only what changes is shown or hidden, so that a focused entry keeps the focus.
     for (QLabel* l : {needs_, calls_.note})

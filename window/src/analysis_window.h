@@ -4,6 +4,7 @@
 #include "orvane/schedule.hpp"
 #include "orvane/security.hpp"
 #include "orvane/settlement.hpp"
+#include "orvane/window/status_words.h"
 
 #include <QWidget>
 #include <vector>
@@ -24,7 +25,9 @@ class QTableWidget;
 // Every figure comes from the engine.
 namespace orvane {
 
-struct CalcState;
+struct ModeRow;
+struct ModeState;
+struct SecurityState;
 class TFigure;
 class TOrvMain;
 
@@ -96,6 +99,13 @@ private:
         TFigure *price, *accrued, *yield;
         QLabel *formula, *agreement, *note;
     };
+    // The security on the main window as this window reads it: its figures,
+    // dates and input flags, and the mode in force with its row.
+    struct OnMain {
+        const SecurityState& security;
+        const ModeState& mode;
+        const ModeRow& row;
+    };
     // Which sections the security on the main window gets.
     struct Shown {
         bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
@@ -112,6 +122,7 @@ private:
     struct TicketFigures {
         QString security, settlement, price;
         Status result = Status::Ok;
+        Asked asked = Asked::FromPrice; // what the result was worked out from
         Ticket amounts;
     };
 
@@ -143,16 +154,16 @@ private:
 
     // The figures (analysis_bond.cpp, analysis_money.cpp; Refresh in analysis_window.cpp).
     void Refresh();
-    Shown FillBond(const CalcState& st, int mode);
-    void FillCalls(const CalcState& st, std::span<const CallRow> calls, const WorstRows& byYield,
+    Shown FillBond(const OnMain& on);
+    void FillCalls(const OnMain& on, std::span<const CallRow> calls, const WorstRows& byYield,
                    const WorstRows& byPrice);
-    void FillRisk(const CalcState& st, const BondTerms& b, const WorstRows& byPrice);
-    bool FillWorkings(const CalcState& st, const BondTerms& b, double& price);
+    void FillRisk(const OnMain& on, const BondTerms& b, const WorstRows& byPrice);
+    bool FillWorkings(const OnMain& on, const BondTerms& b, double& price);
     void FillDeMinimis(const BondTerms& b, bool priced, double price, int decimals);
-    Shown FillBill(const CalcState& st);
-    Shown FillNote(const CalcState& st, int mode);
+    Shown FillBill(const OnMain& on);
+    Shown FillNote(const OnMain& on);
     void FillTicket(const TicketFigures& t);
-    void FillTerms(const CalcState& st, const BondTerms& b);
+    void FillTerms(const OnMain& on, const BondTerms& b);
     void Needs(const QString& line);
 
     TOrvMain& owner_;

@@ -3,6 +3,7 @@
 // read-only displays.
 #include "orvane/securities.hpp"
 #include "orvane/text.hpp"
+#include "orvane/window/status_words.h"
 #include "orvwin_p.h"
 
 namespace orvane {
@@ -22,99 +23,78 @@ QString Dollars(double value) {
 } // namespace
 
 void Orvwin::fCalcYldBtnClick() {
-    st.PrimaryCalc = true;
+    editing_.PrimaryCalc = true;
     RestoreResultColors();
-    st.CommandKey = KeyY;
+    editing_.CommandKey = KeyY;
     DispatchCalc();
 }
 
 void Orvwin::fCalcPxBtnClick() {
-    st.PrimaryCalc = true;
+    editing_.PrimaryCalc = true;
     RestoreResultColors();
-    st.CommandKey = KeyP;
+    editing_.CommandKey = KeyP;
     DispatchCalc();
 }
 
 // In T-Bills/BA the button stands beside the discount rate.
 void Orvwin::fCalcYldToCallBtnClick() {
-    st.PrimaryCalc = true;
+    editing_.PrimaryCalc = true;
     RestoreResultColors();
-    st.CommandKey = st.BondClass == 'B' ? KeyD : KeyE;
+    editing_.CommandKey = mode_.BondClass == 'B' ? KeyD : KeyE;
     DispatchCalc();
 }
 
 void Orvwin::fCalcPxToCallBtnClick() {
-    st.PrimaryCalc = true;
+    editing_.PrimaryCalc = true;
     RestoreResultColors();
-    st.CommandKey = KeyI;
+    editing_.CommandKey = KeyI;
     DispatchCalc();
 }
 
 void Orvwin::DispatchCalc() {
-    if (IsCommandKey(st.CommandKey)) {
-        st.PrimaryCalc = true;
+    if (IsCommandKey(editing_.CommandKey)) {
+        editing_.PrimaryCalc = true;
         RestoreResultColors();
-        st.FreshEntry = true;
+        editing_.FreshEntry = true;
     }
-    const int mode = c.fMode->currentIndex();
-    const int key = st.CommandKey;
-    if (mode >= 0 && mode <= 3) {
-        if (key == KeyY)
-            CalcBondYield();
-        else if (key == KeyP)
-            CalcBondPrice();
-        else if (key == KeyE)
-            CalcYieldToCall();
-        else if (key == KeyI)
-            CalcPriceToCall();
-    } else if (mode == 4) {
-        if (key == KeyY)
-            CalcBillYield();
-        else if (key == KeyP)
-            CalcBillPrice();
-        else if (key == KeyD)
-            CalcDiscountRate();
-    } else if (mode >= 5 && mode <= 7) {
-        if (key == KeyY)
-            CalcNoteYield();
-        else if (key == KeyP)
-            CalcNotePrice();
+    const int key = editing_.CommandKey;
+    if (const ModeRow* mode = FindMode(c.fMode->currentIndex())) {
+        switch (mode->kind) {
+        case SecurityKind::CouponBond:
+            if (key == KeyY)
+                CalcBondYield();
+            else if (key == KeyP)
+                CalcBondPrice();
+            else if (key == KeyE)
+                CalcYieldToCall();
+            else if (key == KeyI)
+                CalcPriceToCall();
+            break;
+        case SecurityKind::Bill:
+            if (key == KeyY)
+                CalcBillYield();
+            else if (key == KeyP)
+                CalcBillPrice();
+            else if (key == KeyD)
+                CalcDiscountRate();
+            break;
+        case SecurityKind::Note:
+            if (key == KeyY)
+                CalcNoteYield();
+            else if (key == KeyP)
+                CalcNotePrice();
+            break;
+        }
     }
     emit form.StateChanged();
 }
 
 // The engine says why it could not work with the entries; nothing on the
 // window changes.
-bool Orvwin::EngineOk(Status s, const char* redemption, bool solvingPrice) {
-    switch (s) {
-    case Status::Ok:
+bool Orvwin::EngineOk(Status s, Redemption to, char solve) {
+    if (s == Status::Ok)
         return true;
-    case Status::BadDates:
-        services.boxes.Warning(
-            QString("The settlement date must come before the %1.").arg(redemption));
-        break;
-    case Status::BadPrice:
-        services.boxes.Warning(solvingPrice
-                                   ? "The price comes out as zero or less. Please check the yield."
-                                   : "The price must be greater than zero.");
-        break;
-    case Status::NoYield:
-        services.boxes.Warning("No yield can be found for this price.");
-        break;
-    case Status::BadLetter:
-        services.boxes.Warning("This calculation mode has no day count for a note.");
-        break;
-    case Status::OutOfRange:
-        services.boxes.Warning("The result is out of range. Please check the entries.");
-        break;
-    case Status::NullArgument: // the window always passes its fields, and known modes
-    case Status::BadArgument:
-        services.boxes.Warning("The calculation could not be made.");
-        break;
-    case Status::BadAccrualDate:
-        services.boxes.Warning("The accrual date must come on or before the settlement date.");
-        break;
-    }
+    services.boxes.Warning(StatusWords(s, solve == 'P' ? Asked::FromYield : Asked::FromPrice, to));
     return false;
 }
 
@@ -126,18 +106,18 @@ void Orvwin::ShowResult(EntryEdit& field, double value, int decimals, bool resul
 }
 
 void Orvwin::SaveShownValues() {
-    st.ShownCurrentYield = st.CurrentYield;
-    st.ShownAccrued = st.AccruedInterest;
-    st.ShownDuration = st.Duration;
+    security_.ShownCurrentYield = security_.CurrentYield;
+    security_.ShownAccrued = security_.AccruedInterest;
+    security_.ShownDuration = security_.Duration;
 }
 
 void Orvwin::ShowSideResults() {
-    c.FCurrentYieldDisplay->setText(Percent(st.ShownCurrentYield, 3));
-    c.fAccruedIntDisplay->setText(Dollars(st.ShownAccrued));
-    c.fDurationDisplay->setText(QString::fromStdString(NumberText(st.ShownDuration, 3)));
+    c.FCurrentYieldDisplay->setText(Percent(security_.ShownCurrentYield, 3));
+    c.fAccruedIntDisplay->setText(Dollars(security_.ShownAccrued));
+    c.fDurationDisplay->setText(QString::fromStdString(NumberText(security_.ShownDuration, 3)));
 }
 
-// ---- Coupon bonds (modes 0 to 3) ----
+// ---- Coupon bonds ----
 
 namespace {
 
@@ -179,217 +159,226 @@ bool Orvwin::NotBelowZero(std::initializer_list<double> shown) {
 }
 
 // The engine works on copies; the state takes them only when it succeeds.
-bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
-                      const char* redemptionName, double& yield, double& price) {
-    st.SettlePacked = PackDate(st.SettleDate);
-    st.AccrualPacked = PackDate(st.AccrualDate);
-    const BondTerms b{st.SettlePacked, st.Coupon,        redemption,
-                      redemptionValue, st.AccrualPacked, BondCalcConvention(st.BondClass)};
+bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue, Redemption to,
+                      double& yield, double& price) {
+    security_.SettlePacked = PackDate(security_.SettleDate);
+    security_.AccrualPacked = PackDate(security_.AccrualDate);
+    const BondTerms b{
+        security_.SettlePacked, security_.Coupon,        redemption,
+        redemptionValue,        security_.AccrualPacked, BondCalcConvention(mode_.BondClass)};
     orvane::BondResult r; // the engine's, not the window's shown result
-    const Status s = BondCalc(b, BondSolveFromLetter(solve),
-                              {yield, price, st.CurrentYield, st.AccruedInterest, st.Duration}, r);
+    const Status s = BondCalc(
+        b, BondSolveFromLetter(solve),
+        {yield, price, security_.CurrentYield, security_.AccruedInterest, security_.Duration}, r);
     const BondFigures& f = r.Figures;
-    if (!EngineOk(s, redemptionName, solve == 'P') ||
-        !NotBelowZero({solve == 'P' ? f.Price : f.Yield}))
+    if (!EngineOk(s, to, solve) || !NotBelowZero({solve == 'P' ? f.Price : f.Yield}))
         return false;
     yield = f.Yield;
     price = f.Price;
-    st.CurrentYield = f.CurrentYield;
-    st.AccruedInterest = f.Accrued;
-    st.Duration = f.Duration;
+    security_.CurrentYield = f.CurrentYield;
+    security_.AccruedInterest = f.Accrued;
+    security_.Duration = f.Duration;
     return true;
 }
 
 // To maturity: redemption at 100, the accrual date of the maturity schedule.
 bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
-    st.MaturityPacked = PackDate(st.MaturityDate);
+    security_.MaturityPacked = PackDate(security_.MaturityDate);
     constexpr double Par = 100;
-    if (!BondInto(solve, st.MaturityPacked, Par, "maturity date", yield, price))
+    if (!BondInto(solve, security_.MaturityPacked, Par, Redemption::Maturity, yield, price))
         return false;
-    st.RedemptionValue = Par;
+    security_.RedemptionValue = Par;
     return true;
 }
 
 // To the call date (as the accrual derivation packed it), redeemed at the call price.
 bool Orvwin::BondFromCall(char solve) {
-    return BondInto(solve, st.CallPacked, st.CallPrice, "call date", st.YieldToCall,
-                    st.PriceToCall);
+    return BondInto(solve, security_.CallPacked, security_.CallPrice, Redemption::Call,
+                    security_.YieldToCall, security_.PriceToCall);
 }
 
 // What the four coupon-bond calculations share once BondCalc has succeeded:
 // the shown side results, the one chained calculation, then their own result.
 bool Orvwin::FinishBondCalc(const BondPartner& partner, const BondResult& result) {
-    if (st.PrimaryCalc)
+    if (editing_.PrimaryCalc)
         SaveShownValues();
-    if (partner.when && st.PrimaryCalc) {
-        st.PrimaryCalc = false;
+    if (partner.when && editing_.PrimaryCalc) {
+        editing_.PrimaryCalc = false;
         CopiedInput copy(partner.input, partner.inputFlag, partner.inputField, partner.copy);
         if (!(this->*partner.calc)())
             copy.TakeBack();
     }
-    ShowResult(result.field, result.value, st.Decimals, st.CommandKey == result.code);
+    ShowResult(result.field, result.value, mode_.Decimals, editing_.CommandKey == result.code);
     result.flag = true;
     ShowSideResults();
     return true;
 }
 
 bool Orvwin::CalcBondPrice() {
-    if (!(st.CouponSet && st.MaturitySet && st.YieldSet)) {
+    if (!(security_.CouponSet && security_.MaturitySet && security_.YieldSet)) {
         services.boxes.Plain("         Coupon, Maturity && Yield needed to calculate Price");
         return false;
     }
-    if (!BondFromMaturity('P', st.Yield, st.Price))
+    if (!BondFromMaturity('P', security_.Yield, security_.Price))
         return false;
-    return FinishBondCalc({st.CallDateSet && st.CallPriceSet, st.YieldToCall, st.YldToCallSet,
-                           *c.fYldToCall, st.Yield, &Orvwin::CalcPriceToCall},
-                          {*c.fPrice, st.Price, KeyP, st.PriceSet});
+    return FinishBondCalc({security_.CallDateSet && security_.CallPriceSet, security_.YieldToCall,
+                           security_.YldToCallSet, *c.fYldToCall, security_.Yield,
+                           &Orvwin::CalcPriceToCall},
+                          {*c.fPrice, security_.Price, KeyP, security_.PriceSet});
 }
 
 bool Orvwin::CalcBondYield() {
-    if (!(st.CouponSet && st.MaturitySet && st.PriceSet)) {
+    if (!(security_.CouponSet && security_.MaturitySet && security_.PriceSet)) {
         services.boxes.Plain("                Coupon, Maturity && Price needed to calculate Yield");
         return false;
     }
-    if (!BondFromMaturity('Y', st.Yield, st.Price))
+    if (!BondFromMaturity('Y', security_.Yield, security_.Price))
         return false;
-    return FinishBondCalc({st.CallDateSet && st.CallPriceSet, st.PriceToCall, st.PxToCallSet,
-                           *c.fPxToCall, st.Price, &Orvwin::CalcYieldToCall},
-                          {*c.fYield, st.Yield, KeyY, st.YieldSet});
+    return FinishBondCalc({security_.CallDateSet && security_.CallPriceSet, security_.PriceToCall,
+                           security_.PxToCallSet, *c.fPxToCall, security_.Price,
+                           &Orvwin::CalcYieldToCall},
+                          {*c.fYield, security_.Yield, KeyY, security_.YieldSet});
 }
 
 bool Orvwin::CalcPriceToCall() {
-    if (!(st.CouponSet && st.CallDateSet && st.CallPriceSet && st.YldToCallSet)) {
+    if (!(security_.CouponSet && security_.CallDateSet && security_.CallPriceSet &&
+          security_.YldToCallSet)) {
         services.boxes.Plain(
             "   Coupon, Call Date && Yield to Call needed to calculate Price to Call");
         return false;
     }
     if (!BondFromCall('P'))
         return false;
-    return FinishBondCalc(
-        {st.MaturitySet, st.Price, st.PriceSet, *c.fPrice, st.PriceToCall, &Orvwin::CalcBondYield},
-        {*c.fPxToCall, st.PriceToCall, KeyI, st.PxToCallSet});
+    return FinishBondCalc({security_.MaturitySet, security_.Price, security_.PriceSet, *c.fPrice,
+                           security_.PriceToCall, &Orvwin::CalcBondYield},
+                          {*c.fPxToCall, security_.PriceToCall, KeyI, security_.PxToCallSet});
 }
 
 bool Orvwin::CalcYieldToCall() {
-    if (!(st.CouponSet && st.CallDateSet && st.CallPriceSet && st.PxToCallSet)) {
+    if (!(security_.CouponSet && security_.CallDateSet && security_.CallPriceSet &&
+          security_.PxToCallSet)) {
         services.boxes.Plain(
             "   Coupon, Call Date && Price to Call needed to calculate Yield to Call");
         return false;
     }
     if (!BondFromCall('Y'))
         return false;
-    return FinishBondCalc(
-        {st.MaturitySet, st.Price, st.PriceSet, *c.fPrice, st.PriceToCall, &Orvwin::CalcBondYield},
-        {*c.fYldToCall, st.YieldToCall, KeyE, st.YldToCallSet});
+    return FinishBondCalc({security_.MaturitySet, security_.Price, security_.PriceSet, *c.fPrice,
+                           security_.PriceToCall, &Orvwin::CalcBondYield},
+                          {*c.fYldToCall, security_.YieldToCall, KeyE, security_.YldToCallSet});
 }
 
-// ---- T-Bills/BA (mode 4): YieldToCall holds the discount rate ----
+// ---- T-Bills/BA: YieldToCall holds the discount rate ----
 
 // The solved value and one of the two others go to the engine as 0, so that it
 // works from the remaining one; the state takes the results only when it succeeds.
 bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate,
                          EntryEdit& result) {
-    const double rate = zeroRate ? 0 : st.YieldToCall;
-    const double yield = zeroYield ? 0 : st.Yield;
-    const double price = zeroPrice ? 0 : st.Price;
-    st.MaturityPacked = PackDate(st.MaturityDate);
-    st.SettlePacked = PackDate(st.SettleDate);
+    const double rate = zeroRate ? 0 : security_.YieldToCall;
+    const double yield = zeroYield ? 0 : security_.Yield;
+    const double price = zeroPrice ? 0 : security_.Price;
+    security_.MaturityPacked = PackDate(security_.MaturityDate);
+    security_.SettlePacked = PackDate(security_.SettleDate);
     constexpr double Face = 100;
     BillResult r;
-    const Status s = BillCalc(st.SettlePacked, st.MaturityPacked, Face, BillSolveFromLetter(solve),
-                              rate, yield, price, r);
-    if (!EngineOk(s, "maturity date", solve == 'P') ||
+    const Status s = BillCalc(security_.SettlePacked, security_.MaturityPacked, Face,
+                              BillSolveFromLetter(solve), rate, yield, price, r);
+    if (!EngineOk(s, Redemption::Maturity, solve) ||
         !NotBelowZero({r.DiscountRate, r.Yield, r.Price}))
         return false;
-    st.YieldToCall = r.DiscountRate;
-    st.Yield = r.Yield;
-    st.Price = r.Price;
-    c.fYield->setText(Percent(st.Yield, 6));
-    c.fYldToCall->setText(Percent(st.YieldToCall, 3));
-    c.fPrice->setText(Percent(st.Price, st.Decimals));
+    security_.YieldToCall = r.DiscountRate;
+    security_.Yield = r.Yield;
+    security_.Price = r.Price;
+    c.fYield->setText(Percent(security_.Yield, 6));
+    c.fYldToCall->setText(Percent(security_.YieldToCall, 3));
+    c.fPrice->setText(Percent(security_.Price, mode_.Decimals));
     SetTextColor(result, ResultTextColor);
     return true;
 }
 
 bool Orvwin::CalcBillYield() {
-    if (!(st.MaturitySet && (st.PriceSet || st.YldToCallSet))) {
+    if (!(security_.MaturitySet && (security_.PriceSet || security_.YldToCallSet))) {
         services.boxes.Plain("Maturity && Price or Discount Rate needed to calculate Yield");
         return false;
     }
-    if (!BillCalcFor('Y', st.YldToCallSet, true, !st.YldToCallSet, *c.fYield))
+    if (!BillCalcFor('Y', security_.YldToCallSet, true, !security_.YldToCallSet, *c.fYield))
         return false;
-    st.YieldSet = true;
-    st.YldToCallSet = false;
+    security_.YieldSet = true;
+    security_.YldToCallSet = false;
     return true;
 }
 
 bool Orvwin::CalcBillPrice() {
-    if (!(st.MaturitySet && (st.YieldSet || st.YldToCallSet))) {
+    if (!(security_.MaturitySet && (security_.YieldSet || security_.YldToCallSet))) {
         services.boxes.Plain("Maturity && Yield or Discount Rate needed to calculate Price");
         return false;
     }
-    if (!BillCalcFor('P', true, !st.YieldSet, st.YieldSet, *c.fPrice))
+    if (!BillCalcFor('P', true, !security_.YieldSet, security_.YieldSet, *c.fPrice))
         return false;
-    st.YieldSet = false;
-    st.YldToCallSet = true;
-    st.PriceSet = true;
+    security_.YieldSet = false;
+    security_.YldToCallSet = true;
+    security_.PriceSet = true;
     return true;
 }
 
 bool Orvwin::CalcDiscountRate() {
-    if (!(st.MaturitySet && (st.YieldSet || st.PriceSet))) {
+    if (!(security_.MaturitySet && (security_.YieldSet || security_.PriceSet))) {
         services.boxes.Plain("Maturity && Price or Yield needed to calculate Discount Rate");
         return false;
     }
-    if (!BillCalcFor('D', !st.PriceSet, st.PriceSet, true, *c.fYldToCall))
+    if (!BillCalcFor('D', !security_.PriceSet, security_.PriceSet, true, *c.fYldToCall))
         return false;
-    st.YldToCallSet = true;
-    st.PriceSet = true;
-    st.YieldSet = false;
+    security_.YldToCallSet = true;
+    security_.PriceSet = true;
+    security_.YieldSet = false;
     return true;
 }
 
-// ---- Notes (modes 5 to 7): CallDate holds the issue date ----
+// ---- Notes: CallDate holds the issue date ----
 
 bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
-    st.MaturityPacked = PackDate(st.MaturityDate);
-    st.SettlePacked = PackDate(st.SettleDate);
-    st.CallPacked = PackDate(st.CallDate);
-    const std::optional<NoteConvention> note = NoteConventionFromLetter(st.BondClass);
+    security_.MaturityPacked = PackDate(security_.MaturityDate);
+    security_.SettlePacked = PackDate(security_.SettleDate);
+    security_.CallPacked = PackDate(security_.CallDate);
+    const std::optional<NoteConvention> note = NoteConventionFromLetter(mode_.BondClass);
     NoteResult r;
-    const Status s = note ? NoteCalc(st.SettlePacked, st.Coupon, st.MaturityPacked, st.CallPacked,
-                                     NoteSolveFromLetter(solve), *note, st.Price, st.Yield, r)
-                          : Status::BadLetter;
-    if (!EngineOk(s, "maturity date", solve == 'P') ||
+    const Status s =
+        note ? NoteCalc(security_.SettlePacked, security_.Coupon, security_.MaturityPacked,
+                        security_.CallPacked, NoteSolveFromLetter(solve), *note, security_.Price,
+                        security_.Yield, r)
+             : Status::BadLetter;
+    if (!EngineOk(s, Redemption::Maturity, solve) ||
         !NotBelowZero({solve == 'P' ? r.Price : r.Yield}))
         return false;
-    st.Price = r.Price;
-    st.Yield = r.Yield;
-    st.AccruedInterest = r.Accrued;
-    ShowResult(result, solve == 'P' ? st.Price : st.Yield, 3, true);
-    c.fAccruedIntDisplay->setText(Dollars(st.AccruedInterest));
+    security_.Price = r.Price;
+    security_.Yield = r.Yield;
+    security_.AccruedInterest = r.Accrued;
+    ShowResult(result, solve == 'P' ? security_.Price : security_.Yield, 3, true);
+    c.fAccruedIntDisplay->setText(Dollars(security_.AccruedInterest));
     return true;
 }
 
 bool Orvwin::CalcNoteYield() {
-    if (!(st.CouponSet && st.MaturitySet && st.PriceSet && st.CallDateSet)) {
+    if (!(security_.CouponSet && security_.MaturitySet && security_.PriceSet &&
+          security_.CallDateSet)) {
         services.boxes.Plain("Rate, Maturity, Price & Issue Date needed to calculate Yield");
         return false;
     }
     if (!NoteCalcFor('Y', *c.fYield))
         return false;
-    st.YieldSet = true;
+    security_.YieldSet = true;
     return true;
 }
 
 bool Orvwin::CalcNotePrice() {
-    if (!(st.CouponSet && st.MaturitySet && st.YieldSet && st.CallDateSet)) {
+    if (!(security_.CouponSet && security_.MaturitySet && security_.YieldSet &&
+          security_.CallDateSet)) {
         services.boxes.Plain("Rate, Maturity, Yield & Issue Date needed to calculate Price");
         return false;
     }
     if (!NoteCalcFor('P', *c.fPrice))
         return false;
-    st.PriceSet = true;
+    security_.PriceSet = true;
     return true;
 }
 

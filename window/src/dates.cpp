@@ -9,16 +9,16 @@ void DateWarningBox::Warning(std::string_view message) {
 }
 
 bool Orvwin::ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnings) {
-    st.WorkText = field.text().left(15);
-    std::string work = st.WorkText.toStdString();
+    editing_.WorkText = field.text().left(15);
+    std::string work = editing_.WorkText.toStdString();
     TrimLeadingBlanks(work);
-    st.EntryError = ParseDate(work, date, warnings);
-    return st.EntryError == 0;
+    editing_.EntryError = ParseDate(work, date, warnings);
+    return editing_.EntryError == 0;
 }
 
 void Orvwin::AcceptDate(EntryEdit& field, DateRec date) {
-    st.WorkText = QString::fromStdString(DateToText(date));
-    field.setText("      " + st.WorkText);
+    editing_.WorkText = QString::fromStdString(DateToText(date));
+    field.setText("      " + editing_.WorkText);
 }
 
 // ParseDate has shown its warning; the field gets back what it held when entered.
@@ -38,79 +38,84 @@ bool Orvwin::TextIsDate(const EntryEdit& field) const {
 void Orvwin::DeriveAccrualDate(Field redemption) {
     PackedDate r = 0;
     if (redemption == Field::MatDate)
-        r = st.MaturityPacked = PackDate(st.MaturityDate);
+        r = security_.MaturityPacked = PackDate(security_.MaturityDate);
     else
-        r = st.CallPacked = PackDate(st.CallDate);
-    st.SettlePacked = PackDate(st.SettleDate);
-    st.AccrualPacked = PrevCouponDate(st.SettlePacked, r);
-    st.AccrualDate = UnpackDate(st.AccrualPacked);
+        r = security_.CallPacked = PackDate(security_.CallDate);
+    security_.SettlePacked = PackDate(security_.SettleDate);
+    security_.AccrualPacked = PrevCouponDate(security_.SettlePacked, r);
+    security_.AccrualDate = UnpackDate(security_.AccrualPacked);
 }
 
 void Orvwin::ShowAccrualDate() {
-    st.WorkText = QString::fromStdString(DateToText(st.AccrualDate));
-    c.fIADate->setText("      " + st.WorkText);
+    editing_.WorkText = QString::fromStdString(DateToText(security_.AccrualDate));
+    c.fIADate->setText("      " + editing_.WorkText);
 }
 
 void Orvwin::CommitSettleDate() {
-    if (ReadDateField(*c.fSettDate, st.SettleDate, &dateWarnings_)) {
-        AcceptDate(*c.fSettDate, st.SettleDate);
+    if (ReadDateField(*c.fSettDate, security_.SettleDate, &dateWarnings_)) {
+        AcceptDate(*c.fSettDate, security_.SettleDate);
         TakeSnapshot(Field::SettDate);
     } else {
         RejectDate(Field::SettDate);
     }
     // A new settlement opens its own coupon period on the redemption date in force.
-    if (st.RedemptionKind == 'M' || st.RedemptionKind == 'C') {
-        DeriveAccrualDate(st.RedemptionKind == 'M' ? Field::MatDate : Field::CallDate);
+    if (security_.RedemptionKind == 'M' || security_.RedemptionKind == 'C') {
+        DeriveAccrualDate(security_.RedemptionKind == 'M' ? Field::MatDate : Field::CallDate);
         if (!c.fSettDate->text().isEmpty())
             ShowAccrualDate();
     }
-    st.FreshEntry = true;
+    editing_.FreshEntry = true;
 }
 
 void Orvwin::CommitMaturityDate() {
     if (c.fMatDate->text().isEmpty())
         return;
-    if (ReadDateField(*c.fMatDate, st.MaturityDate, &dateWarnings_)) {
-        AcceptDate(*c.fMatDate, st.MaturityDate);
-        st.MaturitySet = true;
-        st.RedemptionKind = 'M';
+    if (ReadDateField(*c.fMatDate, security_.MaturityDate, &dateWarnings_)) {
+        AcceptDate(*c.fMatDate, security_.MaturityDate);
+        security_.MaturitySet = true;
+        security_.RedemptionKind = 'M';
         TakeSnapshot(Field::MatDate);
     } else {
         RejectDate(Field::MatDate);
     }
-    if (!c.fMatDate->text().isEmpty()) {
+    // A snapshot taken by a click into the field holds the text as typed then,
+    // with the date last accepted, or none before the first. Restored, text
+    // that is no date does not count as a maturity, and neither does a text
+    // with no date behind it, which gives no accrual date either.
+    const bool isDay = IsValidDate(security_.MaturityDate);
+    if (!c.fMatDate->text().isEmpty() && isDay) {
         DeriveAccrualDate(Field::MatDate);
         ShowAccrualDate();
     }
-    // A snapshot taken by a click into the field holds the text as typed then;
-    // restored, text that is no date does not count as a maturity.
-    if (c.fMatDate->text().isEmpty() || !TextIsDate(*c.fMatDate))
-        st.MaturitySet = false;
-    st.FreshEntry = true;
+    if (c.fMatDate->text().isEmpty() || !TextIsDate(*c.fMatDate) || !isDay)
+        security_.MaturitySet = false;
+    editing_.FreshEntry = true;
 }
 
 void Orvwin::CommitCallDate() {
     if (c.fCallDate->text().isEmpty())
         return;
-    st.CallDateSet = true;
-    if (ReadDateField(*c.fCallDate, st.CallDate, &dateWarnings_)) {
+    security_.CallDateSet = true;
+    if (ReadDateField(*c.fCallDate, security_.CallDate, &dateWarnings_)) {
         RestoreResultColors();
-        AcceptDate(*c.fCallDate, st.CallDate);
+        AcceptDate(*c.fCallDate, security_.CallDate);
         TakeSnapshot(Field::CallDate);
     } else {
         RejectDate(Field::CallDate);
     }
-    if (!c.fCallDate->text().isEmpty()) {
+    // As for the maturity: a restored text with no date behind it is no call date.
+    const bool isDay = IsValidDate(security_.CallDate);
+    if (!c.fCallDate->text().isEmpty() && isDay) {
         DeriveAccrualDate(Field::CallDate);
         ShowAccrualDate();
         // Without a maturity the call date is the redemption date that a new
         // settlement re-derives the accrual date from.
-        if (!st.MaturitySet)
-            st.RedemptionKind = 'C';
+        if (!security_.MaturitySet)
+            security_.RedemptionKind = 'C';
     }
-    if (c.fCallDate->text().isEmpty() || !TextIsDate(*c.fCallDate))
-        st.CallDateSet = false;
-    st.FreshEntry = true;
+    if (c.fCallDate->text().isEmpty() || !TextIsDate(*c.fCallDate) || !isDay)
+        security_.CallDateSet = false;
+    editing_.FreshEntry = true;
 }
 
 void Orvwin::CommitAccrualDate() {
@@ -119,34 +124,34 @@ void Orvwin::CommitAccrualDate() {
     // The hidden holder only shows dates the schedule gave; should one not read
     // back, the derived date stands and nobody is asked to correct a field they
     // cannot see.
-    const DateRec derived = st.AccrualDate;
-    if (ReadDateField(*c.fIADate, st.AccrualDate, nullptr)) {
+    const DateRec derived = security_.AccrualDate;
+    if (ReadDateField(*c.fIADate, security_.AccrualDate, nullptr)) {
         RestoreResultColors();
-        AcceptDate(*c.fIADate, st.AccrualDate);
+        AcceptDate(*c.fIADate, security_.AccrualDate);
         TakeSnapshot(Field::IADate);
     } else {
-        st.AccrualDate = derived;
+        security_.AccrualDate = derived;
     }
-    st.FreshEntry = true;
+    editing_.FreshEntry = true;
 }
 
 void Orvwin::UpdateRedemptionFlags() {
     const bool maturity = !c.fMatDate->text().isEmpty();
     const bool call = !c.fCallDate->text().isEmpty();
     if (!maturity && !call) {
-        st.MaturitySet = false;
-        st.CallDateSet = false;
+        security_.MaturitySet = false;
+        security_.CallDateSet = false;
         c.fIADate->clear();
-        st.RedemptionKind = ' ';
+        security_.RedemptionKind = ' ';
     } else if (!maturity && call) {
-        st.MaturitySet = false;
-        st.CallDateSet = true;
-        st.RedemptionKind = 'C';
+        security_.MaturitySet = false;
+        security_.CallDateSet = true;
+        security_.RedemptionKind = 'C';
         DeriveAccrualDate(Field::CallDate);
         ShowAccrualDate();
     } else if (maturity && !call) {
-        st.MaturitySet = true;
-        st.CallDateSet = false;
+        security_.MaturitySet = true;
+        security_.CallDateSet = false;
         DeriveAccrualDate(Field::MatDate);
         ShowAccrualDate();
     }
@@ -186,12 +191,12 @@ void Orvwin::PickInto(Field f) {
     QDate picked = services.clock.Today();
     if (services.dialogs.PickDate(picked) != 1)
         return;
-    st.WorkText = QString("%1/%2/%3")
-                      .arg(picked.month())
-                      .arg(picked.day())
-                      .arg(picked.year() % 100, 2, 10, QChar('0'))
-                      .left(15);
-    Edit(f).setText("      " + st.WorkText);
+    editing_.WorkText = QString("%1/%2/%3")
+                            .arg(picked.month())
+                            .arg(picked.day())
+                            .arg(picked.year() % 100, 2, 10, QChar('0'))
+                            .left(15);
+    Edit(f).setText("      " + editing_.WorkText);
     if (f == Field::SettDate)
         CommitSettleDate();
     else if (f == Field::MatDate)

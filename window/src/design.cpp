@@ -1,4 +1,5 @@
 #include "design.h"
+#include "orvane/window/modes.h"
 
 #include <QAbstractItemView>
 #include <QPalette>
@@ -128,8 +129,8 @@ void BuildDesign(QWidget& form, Controls& c) {
     c.fMode->setEditable(false);
     c.fMode->setFocusPolicy(Qt::ClickFocus);
     c.fMode->setMaxVisibleItems(9);
-    c.fMode->addItems({"Municipal", "Corporate", "Agency", "Treasury", "T-Bills/BA", "Note 30/360",
-                       "Note Act/360", "Note Act/365"});
+    for (const ModeRow& m : kModes)
+        c.fMode->addItem(QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size())));
     c.fMode->setCurrentIndex(-1);
     c.fMode->setAccessibleName("Calculation Mode");
     QPalette lime = c.fMode->palette();

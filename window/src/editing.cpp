@@ -53,7 +53,7 @@ EntryEdit& Orvwin::Edit(Field f) const {
 
 void Orvwin::FieldClick(Field f) {
     // The accrual date holder is never shown; it answers only in class M.
-    if (f == Field::IADate && st.BondClass != 'M')
+    if (f == Field::IADate && mode_.BondClass != 'M')
         return;
     // Into the focused field this snapshots the text as typed so far with the
     // value as last committed; a field entered now takes it again on Enter.
@@ -155,17 +155,17 @@ void Orvwin::FieldKeyPress(Field f, int& key) {
     constexpr int Escape = 27;
     if (key == Escape) {
         RestoreSnapshot(f);
-        st.FreshEntry = true;
+        editing_.FreshEntry = true;
     }
-    if (st.FreshEntry) {
-        st.FreshEntry = false;
+    if (editing_.FreshEntry) {
+        editing_.FreshEntry = false;
         RestoreResultColors();
         if (key == Escape)
-            st.FreshEntry = true;
+            editing_.FreshEntry = true;
         else if (!IsCommandKey(key))
             Edit(f).selectAll(); // the first key of a new entry replaces the text
     }
-    st.CommandKey = key;
+    editing_.CommandKey = key;
     if (IsCommandKey(key))
         FieldExit(f); // commit first, so the calculation sees what was typed
     DispatchCalc();

@@ -8,77 +8,78 @@ namespace orvane {
 
 struct Orvwin::NumericField {
     Field field;
-    double CalcState::*value;
-    bool CalcState::*flag;
+    double SecurityState::*value;
+    bool SecurityState::*flag;
     int decimals; // 0: the mode's Decimals
     bool belowHundred;
     const char* message;
     // The T-Bills/BA alternatives: yield, price and discount rate exclude each other.
-    bool CalcState::*billClearA;
-    bool CalcState::*billClearB;
+    bool SecurityState::*billClearA;
+    bool SecurityState::*billClearB;
 };
 
 void Orvwin::CommitNumber(const NumericField& n) {
     EntryEdit& field = Edit(n.field);
     if (field.text().isEmpty())
         return;
-    st.WorkText = field.text().left(15);
-    if (st.WorkText.endsWith('%'))
-        st.WorkText.chop(1);
-    std::string work = st.WorkText.toStdString();
+    editing_.WorkText = field.text().left(15);
+    if (editing_.WorkText.endsWith('%'))
+        editing_.WorkText.chop(1);
+    std::string work = editing_.WorkText.toStdString();
     TrimLeadingBlanks(work);
     const NumberRead read = ReadNumber(work);
-    st.EntryError = read.error;
-    double& value = st.*n.value;
+    editing_.EntryError = read.error;
+    double& value = security_.*n.value;
     value = read.value;
-    if (st.EntryError == 0 && value >= 0 && (!n.belowHundred || value < 100)) {
+    if (editing_.EntryError == 0 && value >= 0 && (!n.belowHundred || value < 100)) {
         RestoreResultColors();
-        st.*n.flag = true;
-        st.WorkText =
-            QString::fromStdString(NumberText(value, n.decimals ? n.decimals : st.Decimals));
-        field.setText(st.WorkText + "%");
-        if (st.BondClass == 'B' && n.billClearA) {
-            st.*n.billClearA = false;
-            st.*n.billClearB = false;
+        security_.*n.flag = true;
+        editing_.WorkText =
+            QString::fromStdString(NumberText(value, n.decimals ? n.decimals : mode_.Decimals));
+        field.setText(editing_.WorkText + "%");
+        if (mode_.BondClass == 'B' && n.billClearA) {
+            security_.*n.billClearA = false;
+            security_.*n.billClearB = false;
         }
         TakeSnapshot(n.field);
     } else {
         RestoreSnapshot(n.field);
         field.setFocus(Qt::OtherFocusReason);
-        st.*n.flag = false;
+        security_.*n.flag = false;
         services.boxes.Warning(n.message);
     }
-    st.FreshEntry = true;
+    editing_.FreshEntry = true;
 }
 
 void Orvwin::CommitCoupon() {
-    CommitNumber({Field::Coupon, &CalcState::Coupon, &CalcState::CouponSet, 3, true,
+    CommitNumber({Field::Coupon, &SecurityState::Coupon, &SecurityState::CouponSet, 3, true,
                   "Invalid Coupon Entry", nullptr, nullptr});
 }
 
 void Orvwin::CommitYield() {
-    CommitNumber({Field::Yield, &CalcState::Yield, &CalcState::YieldSet, 0, false,
-                  "Invalid Yield Entry", &CalcState::YldToCallSet, &CalcState::PriceSet});
+    CommitNumber({Field::Yield, &SecurityState::Yield, &SecurityState::YieldSet, 0, false,
+                  "Invalid Yield Entry", &SecurityState::YldToCallSet, &SecurityState::PriceSet});
 }
 
 void Orvwin::CommitPrice() {
-    CommitNumber({Field::Price, &CalcState::Price, &CalcState::PriceSet, 0, false,
-                  "Invalid Price Entry", &CalcState::YldToCallSet, &CalcState::YieldSet});
+    CommitNumber({Field::Price, &SecurityState::Price, &SecurityState::PriceSet, 0, false,
+                  "Invalid Price Entry", &SecurityState::YldToCallSet, &SecurityState::YieldSet});
 }
 
 void Orvwin::CommitCallPx() {
-    CommitNumber({Field::CallPx, &CalcState::CallPrice, &CalcState::CallPriceSet, 3, false,
+    CommitNumber({Field::CallPx, &SecurityState::CallPrice, &SecurityState::CallPriceSet, 3, false,
                   "Invalid Call Price Entry", nullptr, nullptr});
 }
 
 void Orvwin::CommitYldToCall() {
-    CommitNumber({Field::YldToCall, &CalcState::YieldToCall, &CalcState::YldToCallSet, 0, false,
-                  "Invalid Yield to Call Entry", &CalcState::YieldSet, &CalcState::PriceSet});
+    CommitNumber({Field::YldToCall, &SecurityState::YieldToCall, &SecurityState::YldToCallSet, 0,
+                  false, "Invalid Yield to Call Entry", &SecurityState::YieldSet,
+                  &SecurityState::PriceSet});
 }
 
 void Orvwin::CommitPxToCall() {
-    CommitNumber({Field::PxToCall, &CalcState::PriceToCall, &CalcState::PxToCallSet, 0, false,
-                  "Invalid Price to Call Entry", nullptr, nullptr});
+    CommitNumber({Field::PxToCall, &SecurityState::PriceToCall, &SecurityState::PxToCallSet, 0,
+                  false, "Invalid Price to Call Entry", nullptr, nullptr});
 }
 
 } // namespace orvane

@@ -63,9 +63,11 @@ void Orvwin::Splash() {
     activated_ = true;
     services.dialogs.ShowSplash();
     ClearAll();
-    st.BondClass = 'M';
-    st.Decimals = 3;
-    c.fMode->setCurrentIndex(0); // no mode handlers: the design is already the bond layout
+    const ModeRow& municipal = ModeOf(CalcMode::Municipal);
+    mode_.BondClass = municipal.letter;
+    mode_.Decimals = municipal.decimals;
+    // no mode handlers: the design is already the bond layout
+    c.fMode->setCurrentIndex(static_cast<int>(municipal.mode));
     c.fCoupon->setFocus(Qt::OtherFocusReason);
 }
 
@@ -106,8 +108,16 @@ void TOrvMain::AnalysisRequested() {
     analysis_->Open();
 }
 
-const CalcState& TOrvMain::State() const {
-    return unit_->st;
+const SecurityState& TOrvMain::Security() const {
+    return unit_->Security();
+}
+
+const ModeState& TOrvMain::Mode() const {
+    return unit_->Mode();
+}
+
+const EditState& TOrvMain::Editing() const {
+    return unit_->Editing();
 }
 
 // The greeting cannot wait for the window's activation: a desktop without a

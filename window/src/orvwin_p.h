@@ -6,7 +6,9 @@
 #include "orvane/schedule.hpp"
 #include "orvane/status.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
+#include "orvane/window/status_words.h"
 
 #include <memory>
 #include <optional>
@@ -16,22 +18,6 @@
 // The handlers are split by subject over state.cpp, editing.cpp, numbers.cpp,
 // dates.cpp, calcs.cpp and modes.cpp.
 namespace orvane {
-
-// The ten entry fields, in the order of their snapshots (CalcState::Saved).
-enum class Field {
-    SettDate,
-    MatDate,
-    CallDate,
-    IADate,
-    Coupon,
-    Yield,
-    Price,
-    CallPx,
-    YldToCall,
-    PxToCall
-};
-static_assert(static_cast<std::size_t>(Field::PxToCall) + 1 ==
-              std::tuple_size_v<decltype(CalcState::Saved)>);
 
 // ParseDate's messages, shown in the warning box.
 class DateWarningBox : public DateWarnings {
@@ -47,13 +33,28 @@ class Orvwin : public QObject {
 public:
     Orvwin(TOrvMain& form, WindowServices services);
 
+    // What the window's form hands on: the greeting after the first show, the
+    // state read-only, and the Analysis window's Settlement section's needs.
+    void Splash();
+    const SecurityState& Security() const { return security_; }
+    const ModeState& Mode() const { return mode_; }
+    const EditState& Editing() const { return editing_; }
+    QDate Today() const;
+    SettlementConvention DefaultConvention();
+    void SetDefaultConvention(SettlementConvention convention);
+    std::span<const std::int32_t> ExtraClosings();
+    QString ClosingsPath();
+    void EnterSettlement(civil::CivilDate date);
+
+private:
     TOrvMain& form;
     WindowServices services;
     Controls c{};
-    CalcState st;
+    SecurityState security_;
+    ModeState mode_;
+    EditState editing_;
 
-    // Program start and the command buttons (orvwin.cpp).
-    void Splash();
+    // The command buttons (orvwin.cpp).
     void fAboutBtnClick();
     void fHelpBtnClick();
     void fExitBtnClick();
@@ -63,13 +64,8 @@ public:
     void TakeSnapshot(Field f);
     void RestoreSnapshot(Field f);
 
-    // The default settlement date and the conventions (settlement.cpp).
+    // The default settlement date (settlement.cpp).
     void SetDefaultSettlement();
-    SettlementConvention DefaultConvention();
-    void SetDefaultConvention(SettlementConvention convention);
-    std::span<const std::int32_t> ExtraClosings();
-    QString ClosingsPath();
-    void EnterSettlement(civil::CivilDate date);
 
     // The editing protocol shared by the ten fields (editing.cpp).
     EntryEdit& Edit(Field f) const;
@@ -147,14 +143,11 @@ public:
     void fModeExit();
     void fClearAllBtnClick();
     void ApplyMode();
-    void SetBondLayout();
-    void SetBillLayout();
-    void SetNoteLayout();
+    void SetLayout(const ModeLayout& layout);
     void RefreshTreasuryAccrual();
     void RecommitResults();
 
-private:
-    CalcState::Snapshot& SnapshotOf(Field f);
+    EditState::Snapshot& SnapshotOf(Field f);
     struct NumericField;
     void CommitNumber(const NumericField& n);
     bool ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnings);
@@ -163,13 +156,13 @@ private:
     bool TextIsDate(const EntryEdit& field) const;
     void PickInto(Field f);
     bool NotBelowZero(std::initializer_list<double> shown);
-    bool BondInto(char solve, PackedDate redemption, double redemptionValue,
-                  const char* redemptionName, double& yield, double& price);
+    bool BondInto(char solve, PackedDate redemption, double redemptionValue, Redemption to,
+                  double& yield, double& price);
     bool BondFromMaturity(char solve, double& yield, double& price);
     bool BondFromCall(char solve);
     bool BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate, EntryEdit& result);
     bool NoteCalcFor(char solve, EntryEdit& result);
-    bool EngineOk(Status s, const char* redemption, bool solvingPrice);
+    bool EngineOk(Status s, Redemption to, char solve);
     void ShowResult(EntryEdit& field, double value, int decimals, bool resultColor);
     void Wire();
 

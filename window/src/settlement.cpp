@@ -109,8 +109,8 @@ std::span<const std::int32_t> Orvwin::ExtraClosings() {
 void Orvwin::SetDefaultSettlement() {
     const QDate today = services.clock.Today();
     const civil::CivilDate trade{today.year(), today.month(), today.day()};
-    st.SettleDate = DefaultSettlement(trade);
-    st.EntryError = 0;
+    security_.SettleDate = DefaultSettlement(trade);
+    editing_.EntryError = 0;
     const SettlementConvention chosen = DefaultConvention();
     if (chosen == SettlementConvention::Classic)
         return;
@@ -118,9 +118,9 @@ void Orvwin::SetDefaultSettlement() {
     // the next century is year 100 and more, as the classic rule gives it.
     civil::CivilDate settle;
     if (ConventionSettlement(chosen, trade, ExtraClosings(), settle) == Status::Ok)
-        st.SettleDate = {static_cast<std::int16_t>(settle.year - (trade.year - trade.year % 100)),
-                         static_cast<std::int16_t>(settle.month),
-                         static_cast<std::int16_t>(settle.day)};
+        security_.SettleDate = {
+            static_cast<std::int16_t>(settle.year - (trade.year - trade.year % 100)),
+            static_cast<std::int16_t>(settle.month), static_cast<std::int16_t>(settle.day)};
 }
 
 // As the date picker enters a date: its m/d/yy text into the field, then the
@@ -128,21 +128,25 @@ void Orvwin::SetDefaultSettlement() {
 // when that is another field, it keeps it (as it keeps its own snapshot).
 void Orvwin::EnterSettlement(civil::CivilDate date) {
     const bool other = entered_ && *entered_ != Field::SettDate;
-    const bool freshEntry = st.FreshEntry;
-    st.WorkText = QString("%1/%2/%3")
-                      .arg(date.month)
-                      .arg(date.day)
-                      .arg(date.year % 100, 2, 10, QChar('0'))
-                      .left(15);
-    c.fSettDate->setText("      " + st.WorkText);
+    const bool freshEntry = editing_.FreshEntry;
+    editing_.WorkText = QString("%1/%2/%3")
+                            .arg(date.month)
+                            .arg(date.day)
+                            .arg(date.year % 100, 2, 10, QChar('0'))
+                            .left(15);
+    c.fSettDate->setText("      " + editing_.WorkText);
     CommitSettleDate();
     if (other)
-        st.FreshEntry = freshEntry;
+        editing_.FreshEntry = freshEntry;
     emit form.StateChanged();
 }
 
+QDate Orvwin::Today() const {
+    return services.clock.Today();
+}
+
 QDate TOrvMain::Today() const {
-    return unit_->services.clock.Today();
+    return unit_->Today();
 }
 
 std::span<const std::int32_t> TOrvMain::ExtraClosings() {

@@ -5,77 +5,77 @@
 namespace orvane {
 
 void Orvwin::ClearAll() {
-    st.FreshEntry = true;
-    st.CouponSet = st.MaturitySet = st.YieldSet = st.PriceSet = false;
-    st.YldToCallSet = st.PxToCallSet = false;
-    st.RedemptionKind = ' ';
-    st.CallDateSet = st.CallPriceSet = false;
+    editing_.FreshEntry = true;
+    security_.CouponSet = security_.MaturitySet = security_.YieldSet = security_.PriceSet = false;
+    security_.YldToCallSet = security_.PxToCallSet = false;
+    security_.RedemptionKind = ' ';
+    security_.CallDateSet = security_.CallPriceSet = false;
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{
              c.fCoupon, c.fMatDate, c.fYield, c.fPrice, c.fCallDate, c.fCallPx, c.fIADate,
              c.FCurrentYieldDisplay, c.fAccruedIntDisplay, c.fYldToCall, c.fPxToCall,
              c.fDurationDisplay})
         e->clear();
     SetDefaultSettlement();
-    c.fSettDate->setText("      " + QString::fromStdString(DateToText(st.SettleDate)));
+    c.fSettDate->setText("      " + QString::fromStdString(DateToText(security_.SettleDate)));
 }
 
 namespace {
 
 struct SnapshotPair {
-    DateRec CalcState::*date;
-    double CalcState::*number;
+    DateRec SecurityState::*date;
+    double SecurityState::*number;
 };
 
 SnapshotPair PairOf(Field f) {
     switch (f) {
     case Field::SettDate:
-        return {&CalcState::SettleDate, nullptr};
+        return {&SecurityState::SettleDate, nullptr};
     case Field::MatDate:
-        return {&CalcState::MaturityDate, nullptr};
+        return {&SecurityState::MaturityDate, nullptr};
     case Field::CallDate:
-        return {&CalcState::CallDate, nullptr};
+        return {&SecurityState::CallDate, nullptr};
     case Field::IADate:
-        return {&CalcState::AccrualDate, nullptr};
+        return {&SecurityState::AccrualDate, nullptr};
     case Field::Coupon:
-        return {nullptr, &CalcState::Coupon};
+        return {nullptr, &SecurityState::Coupon};
     case Field::Yield:
-        return {nullptr, &CalcState::Yield};
+        return {nullptr, &SecurityState::Yield};
     case Field::Price:
-        return {nullptr, &CalcState::Price};
+        return {nullptr, &SecurityState::Price};
     case Field::CallPx:
-        return {nullptr, &CalcState::CallPrice};
+        return {nullptr, &SecurityState::CallPrice};
     case Field::YldToCall:
-        return {nullptr, &CalcState::YieldToCall};
+        return {nullptr, &SecurityState::YieldToCall};
     case Field::PxToCall:
         break;
     }
-    return {nullptr, &CalcState::PriceToCall};
+    return {nullptr, &SecurityState::PriceToCall};
 }
 
 } // namespace
 
 // Each field keeps its own, so only the field it was taken from gets it back.
-CalcState::Snapshot& Orvwin::SnapshotOf(Field f) {
-    return st.Saved[static_cast<std::size_t>(f)];
+EditState::Snapshot& Orvwin::SnapshotOf(Field f) {
+    return editing_.Saved[static_cast<std::size_t>(f)];
 }
 
 void Orvwin::TakeSnapshot(Field f) {
     const SnapshotPair p = PairOf(f);
-    CalcState::Snapshot& s = SnapshotOf(f);
+    EditState::Snapshot& s = SnapshotOf(f);
     if (p.date)
-        s.date = st.*p.date;
+        s.date = security_.*p.date;
     else
-        s.number = st.*p.number;
+        s.number = security_.*p.number;
     s.text = Edit(f).text().left(15);
 }
 
 void Orvwin::RestoreSnapshot(Field f) {
     const SnapshotPair p = PairOf(f);
-    const CalcState::Snapshot& s = SnapshotOf(f);
+    const EditState::Snapshot& s = SnapshotOf(f);
     if (p.date)
-        st.*p.date = s.date;
+        security_.*p.date = s.date;
     else
-        st.*p.number = s.number;
+        security_.*p.number = s.number;
     Edit(f).setText(s.text);
 }
 

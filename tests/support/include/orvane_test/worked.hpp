@@ -17,6 +17,10 @@ inline BondTerms FirstExample(char classLetter = 'M') {
     return {kSettle, kCoupon, kMaturity, 100, kAccrual, BondCalcConvention(classLetter)};
 }
 
+// Its call on 7/15/01 at 102.
+inline constexpr PackedDate kCallDate = 10715;
+inline constexpr double kCallPrice = 102;
+
 // A bond to maturity at 100, accruing from its previous coupon date unless
 // told otherwise, as the window proposes.
 inline BondTerms Bond(PackedDate settle, PackedDate redemption, char classLetter,

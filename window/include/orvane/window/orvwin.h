@@ -13,7 +13,9 @@
 // buttons and the calculation modes.
 namespace orvane {
 
-struct CalcState;
+struct EditState;
+struct ModeState;
+struct SecurityState;
 class Orvwin;
 class TAnalysis;
 
@@ -39,8 +41,12 @@ public:
     explicit TOrvMain(WindowServices services, QWidget* parent = nullptr);
     ~TOrvMain() override;
 
-    // The calculator state behind the fields, read-only (for tests and tools).
-    const CalcState& State() const;
+    // The calculator state behind the fields, read-only: the security (its
+    // figures, dates and input flags) and the mode it is worked in, which the
+    // Analysis window reads; the editing protocol, for tests and tools.
+    const SecurityState& Security() const;
+    const ModeState& Mode() const;
+    const EditState& Editing() const;
 
     // For the Analysis window's Settlement section: today's date, the
     // extra closings (read once, when first needed), the convention the

@@ -1,16 +1,17 @@
-// One QApplication for the whole test program, made before the first test.
-// The program's settings and configuration files go to Qt's test folders,
-// never the user's own.
+// One QApplication for the whole test program, made before its first test
+// and named after it. The program's settings and configuration files go to
+// Qt's test folders, never the user's own.
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
+
 class QtApplication : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
-        static char name[] = "orvane_shell_tests";
+        static char name[] = ORVANE_TEST_PROGRAM;
         static char* argv[] = {name, nullptr};
         QStandardPaths::setTestModeEnabled(true);
         app_ = new QApplication(argc, argv);
@@ -22,4 +23,5 @@ private:
 
 [[maybe_unused]] ::testing::Environment* const kQtApp =
     ::testing::AddGlobalTestEnvironment(new QtApplication);
+
 } // namespace
