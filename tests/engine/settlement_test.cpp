@@ -41,7 +41,7 @@ TEST(DefaultSettlement, WorkedDays) {
 
 // On every day of the years where the two-digit calendar is the real one, the
 // default is the classic calendar's next open day on or after today + 3: the
-// design's rule and the classic calendar are the same closed days.
+// calculator's default rule and the classic calendar are the same closed days.
 TEST(DefaultSettlement, IsTheClassicCalendarsNextOpenDay) {
     for (long z = Serial({1900, 3, 1}); z <= Serial({2100, 2, 23}); ++z) {
         const CivilDate today = civil::CivilFromDays(z);
