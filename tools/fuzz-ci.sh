@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# CI's fuzz stage, the same on every rerun and every machine: builds the
+# CI's fuzz stage, the same on every rerun wherever it is checked out: builds the
 # libFuzzer targets (clang, ASan, UBSan) into build-fuzz, replays every
 # committed seed and every regression input (none may fail), then runs each
 # target, all at once, for a fixed number of executions with a fixed seed
-# from a fresh copy of its committed seeds. Nothing here is timed: a faster
-# machine runs the same inputs, only sooner. Prints per target the
+# from a fresh copy of its committed seeds. No clock decides anything: a
+# faster machine runs the same inputs, only sooner. Prints per target the
 # executions, the coverage and a fingerprint of the corpus the run built;
 # exits non-zero when any input fails.
 # Usage: tools/fuzz-ci.sh [TARGET...]
@@ -15,13 +15,13 @@ cd "$(dirname "$0")/.."
 # Executions per target, about a minute each on the development machine (15
 # cores, all seven at once). Changing a number changes what CI runs.
 declare -A runs=(
-  [fuzz_parse_date]=13000000
-  [fuzz_read_number]=13000000
-  [fuzz_prev_coupon_date]=20000000
-  [fuzz_bond_calc]=1500000
-  [fuzz_bill_calc]=20000000
-  [fuzz_note_calc]=18000000
-  [fuzz_window]=2800
+  [fuzz_parse_date]=15000000
+  [fuzz_read_number]=15000000
+  [fuzz_prev_coupon_date]=28000000
+  [fuzz_bond_calc]=2400000
+  [fuzz_bill_calc]=25000000
+  [fuzz_note_calc]=28000000
+  [fuzz_window]=3900
 )
 
 bash tools/deps.sh fuzz
@@ -60,7 +60,8 @@ run_fixed() { # run_fixed TARGET ARGS...: in build-fuzz/fuzz-ci/TARGET
 # slowest window session takes well under a second here). The window's leaks
 # are looked for once at exit, not after every input (Qt's caches make that
 # check cost more than the run). The memory limits act on what is allocated,
-# not on how fast; allocator purges and corpus reloads, which are timed, are off.
+# not on how fast (a run peaks near 600 MB here); allocator purges and corpus
+# reloads, which go by the clock, are off.
 flags_for() {
   flags=(-timeout=300 -rss_limit_mb=4096 -malloc_limit_mb=2048)
   [ "$1" = fuzz_window ] && flags+=(-detect_leaks=0)
@@ -98,13 +99,14 @@ echo "== fuzz: fixed executions from the committed seeds, -seed=1"
 pids=()
 for t in "${targets[@]}"; do
   work="$dir/fuzz-ci/$t"
-  # The seeds in name order: libFuzzer orders them by size, and keeps the
-  # given order among equal sizes.
-  seeds=$(cd "$work" && find seeds -type f | LC_ALL=C sort | paste -sd, -)
+  # The seeds are given by name, in name order: libFuzzer sorts them by size,
+  # and from the same order it sorts them the same way, whatever order the
+  # file system lists a folder in.
+  (cd "$work" && find seeds -type f | LC_ALL=C sort | paste -sd, -) >"$work/seeds.list"
   flags_for "$t"
   run_fixed "$t" "${flags[@]}" -runs="${runs[$t]}" -seed=1 -reload=0 \
     -purge_allocator_interval=-1 -print_final_stats=1 -artifact_prefix=findings/ \
-    -seed_inputs="$seeds" corpus >"$work/fuzz.log" 2>&1 &
+    -seed_inputs=@seeds.list corpus >"$work/fuzz.log" 2>&1 &
   pids+=($!)
 done
 
