@@ -29,11 +29,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+// Outside the coverage: the harness's own bookkeeping on every event must not
+// count as code reached (a timer event more or less would make a new input).
+#if defined(__clang__)
+#define ORV_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define ORV_NO_COVERAGE
+#endif
 
 namespace {
 
@@ -51,14 +58,6 @@ Reader* g_in = nullptr; // the input being run, for the fake date picker
 // come back at any later point of the session. Such a field's text is not held
 // to the window's own kinds of text; its flag must still commit cleanly.
 std::set<const QWidget*> g_pasted;
-
-// Outside the coverage: the harness's own bookkeeping on every event must not
-// count as code reached (a timer event more or less would make a new input).
-#if defined(__clang__)
-#define ORV_NO_COVERAGE __attribute__((no_sanitize("coverage")))
-#else
-#define ORV_NO_COVERAGE
-#endif
 
 class CountingApp final : public QApplication {
 public:
