@@ -39,8 +39,10 @@ cmake --build "$dir" -j"$(nproc)" --target "${targets[@]}"
 
 # What a run does must not depend on the machine or the checkout: each target
 # runs in its own folder with relative paths, in a fixed environment, with
-# address space randomisation off (pointers compared by the code under test
-# become dictionary words of the mutator) and Qt's hash seed fixed.
+# address space randomisation off and Qt's hash seed fixed. The mutator takes
+# no words from the comparisons it traces (-use_cmp=0): among them are
+# pointers, whose values move with the length of the checkout's path (it is
+# in the program's strings); the campaigns of tools/fuzz.sh keep them.
 norand=(setarch "$(uname -m)" -R)
 if ! "${norand[@]}" true 2>/dev/null; then
   echo "warning: cannot turn off address space randomisation here; runs may not repeat" >&2
@@ -63,7 +65,7 @@ run_fixed() { # run_fixed TARGET ARGS...: in build-fuzz/fuzz-ci/TARGET
 # not on how fast (a run peaks near 600 MB here); allocator purges and corpus
 # reloads, which go by the clock, are off.
 flags_for() {
-  flags=(-timeout=300 -rss_limit_mb=4096 -malloc_limit_mb=2048)
+  flags=(-timeout=300 -rss_limit_mb=4096 -malloc_limit_mb=2048 -use_cmp=0)
   [ "$1" = fuzz_window ] && flags+=(-detect_leaks=0)
   return 0
 }
