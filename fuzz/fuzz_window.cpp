@@ -391,9 +391,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Settle();
             ORV_CHECK(g_app->depth == 0);
             Trace(window, action, what);
-            CheckWindow(window, window.State());
-            if (!window.isVisible()) // Exit was pressed
+            // Exit was pressed: the program ends there, with whatever was
+            // half-typed (its mnemonic, unlike a click, takes no focus).
+            if (!window.isVisible())
                 break;
+            CheckWindow(window, window.State());
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
