@@ -18,11 +18,14 @@
 #include "orvane/window/calc_state.h"
 #include "orvane/window/orvwin.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -33,6 +36,14 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// Outside the coverage: the harness's own bookkeeping on every event must not
+// count as code reached (a timer event more or less would make a new input).
+#if defined(__clang__)
+#define ORV_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define ORV_NO_COVERAGE
+#endif
 
 namespace {
 
@@ -100,7 +111,7 @@ void ActionBegins(QWidget& window, int action) {
 class CountingApp final : public QApplication {
 public:
     using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
+    ORV_NO_COVERAGE bool notify(QObject* receiver, QEvent* event) override {
         ++depth;
         ORV_CHECK(depth <= kMaxNesting);
         const bool done = QApplication::notify(receiver, event);
@@ -335,6 +346,36 @@ std::string ChangeMode(QWidget& window, Reader& in) {
            mode->currentText().toStdString();
 }
 
+// A mnemonic clicks its button a tenth of a second later, by the button's
+// timer; that moment is made now, so that the click comes before the next
+// action however fast or slow the machine.
+bool FireButtonTimers() {
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            buttons.append(b);
+    bool fired = false;
+    for (const QPointer<QAbstractButton>& b : buttons) {
+        if (!b) // gone with an earlier click
+            continue;
+        for (const auto& t : QAbstractEventDispatcher::instance()->registeredTimers(b)) {
+            QTimerEvent e(t.timerId);
+            QCoreApplication::sendEvent(b, &e);
+            fired = true;
+            if (!b)
+                break;
+        }
+    }
+    return fired;
+}
+
+// Lets an action finish: what it posted, and the clicks it set going.
+void Settle() {
+    do
+        QCoreApplication::processEvents();
+    while (FireButtonTimers());
+}
+
 // Does one action; says what it was, for the trace.
 std::string Act(QWidget& window, Reader& in) {
     const std::uint8_t op = in.Byte() % 16;
@@ -391,6 +432,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char* app_argv[] = {name, nullptr};
     g_app = new CountingApp(app_argc, app_argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Nothing the widgets time by the clock may change what a session does,
+    // or a slower machine would run other code for the same input: no
+    // blinking caret (its timer repaints), a click after a double-click never
+    // a triple-click (that timer runs out at once), and the letters typed into
+    // the mode list one search, however slowly they come.
+    QApplication::setCursorFlashTime(0);
+    QApplication::setDoubleClickInterval(0);
+    QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
     return 0;
 }
 
@@ -413,12 +462,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int action = 1; action <= kMaxActions && in.Remaining() > 0; ++action) {
             ActionBegins(window, action);
             const std::string what = Act(window, in);
-            QCoreApplication::processEvents();
+            Settle();
             ORV_CHECK(g_app->depth == 0);
             Trace(window, action, what);
-            CheckWindow(window, window.Security());
-            if (!window.isVisible()) // Exit was pressed
+            // Exit was pressed: the program ends there, with whatever was
+            // half-typed (its mnemonic, unlike a click, takes no focus).
+            if (!window.isVisible())
                 break;
+            CheckWindow(window, window.Security());
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -222,6 +222,45 @@ void NoteSeeds() {
     Save("fuzz_note_calc", "raw_wrapped_year", wrapped);
 }
 
+// Coupon securities: the spreadsheet vendor's published examples, the other
+// frequencies and bases, and terms that are refused.
+struct SecuritySeed {
+    const char* name;
+    std::int32_t settle, maturity, issue, firstCoupon, lastCoupon; // yymmdd of 2000..2099, 0: none
+    int frequencyIndex;                                            // 1, 2, 4, 12
+    int basis;
+    double rate, redemption, given;
+};
+const SecuritySeed kSecurities[] = {
+    {"odd_first_price", 81111, 210301, 81015, 90301, 0, 1, 1, 7.85, 100, 6.25},
+    {"odd_first_yield", 81111, 210301, 81015, 90301, 0, 1, 0, 5.75, 100, 84.5},
+    {"odd_last_price", 80207, 80615, 0, 0, 71015, 1, 0, 3.75, 100, 4.05},
+    {"odd_last_yield", 80420, 80615, 0, 0, 71224, 1, 0, 3.75, 100, 99.875},
+    {"regular_price", 80215, 171115, 0, 0, 0, 1, 0, 5.75, 100, 6.5},
+    {"monthly_act_360", 240528, 540515, 0, 0, 0, 3, 2, 4.5, 100, 5},
+    {"annual_30e_360_leap_day", 240229, 300831, 0, 0, 0, 0, 4, 3, 100, 3.2},
+    {"quarterly_act_365_one_period", 240301, 240515, 0, 0, 0, 2, 3, 6, 101, 5.5},
+    {"both_odd_periods", 81111, 210301, 81015, 90301, 71015, 1, 0, 5, 100, 5},
+};
+
+void SecuritySeeds() {
+    for (const SecuritySeed& c : kSecurities) {
+        Writer w;
+        w.Date(c.settle);
+        w.Date(c.maturity);
+        for (const std::int32_t odd : {c.issue, c.firstCoupon, c.lastCoupon}) {
+            w.Byte(odd != 0 ? 1 : 0);
+            if (odd != 0)
+                w.Date(odd);
+        }
+        w.Byte(static_cast<std::uint8_t>(c.frequencyIndex));
+        w.Byte(static_cast<std::uint8_t>(c.basis));
+        for (const double v : {c.rate, c.redemption, c.given, 0.0, 0.0, 0.0})
+            w.Real(v);
+        Save("fuzz_security", c.name, w);
+    }
+}
+
 void PrevCouponSeeds() {
     struct {
         const char* name;
@@ -401,6 +440,7 @@ int main(int argc, char** argv) {
     BondSeeds();
     BillSeeds();
     NoteSeeds();
+    SecuritySeeds();
     PrevCouponSeeds();
     DateTexts();
     NumberTexts();

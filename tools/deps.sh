@@ -8,7 +8,7 @@ case "$what" in
   run) ;;
   test) pkgs+=(libgtest-dev libgmock-dev libquantlib0-dev) ;;
   bench) pkgs+=(libbenchmark-dev libquantlib0-dev) ;;
-  fuzz) pkgs+=(clang-14 libfuzzer-14-dev libclang-rt-14-dev) ;;
+  fuzz) pkgs+=(clang-14 libclang-rt-14-dev) ;;
   *) echo "usage: $0 [run|test|bench|fuzz]" >&2; exit 2 ;;
 esac
 missing=()
