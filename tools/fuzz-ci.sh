@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Executions per target, about a minute each on the development machine (15
-# cores, all seven at once). Changing a number changes what CI runs.
+# cores, all eight at once). Changing a number changes what CI runs.
 declare -A runs=(
   [fuzz_parse_date]=15000000
   [fuzz_read_number]=15000000
@@ -21,7 +21,7 @@ declare -A runs=(
   [fuzz_bond_calc]=2400000
   [fuzz_bill_calc]=25000000
   [fuzz_note_calc]=28000000
-  [fuzz_security]=1000000
+  [fuzz_security]=5000000
   [fuzz_window]=3900
 )
 
