@@ -31,9 +31,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,12 +55,22 @@ using namespace orvane::fuzz;
 constexpr int kMaxNesting = 200;
 constexpr int kMaxActions = 400;
 
+// Nothing the harness keeps is ordered or hashed by a widget's address: where
+// the heap puts a widget differs from run to run (fontconfig's start-up reads
+// the clock, expat salts its hashes at random), and a tree of pointers would
+// take other branches for the same session, which the coverage counts. A
+// control is found by its place in a list.
+
 Reader* g_in = nullptr; // the input being run, for the fake date picker
 // Controls pasted into. A pasted text is the user's: a click into the field
 // snapshots it as typed, and a refused commit or Escape restores it, so it can
 // come back at any later point of the session. Such a field's text is not held
 // to the window's own kinds of text; its flag must still commit cleanly.
-std::set<const QWidget*> g_pasted;
+std::vector<const QWidget*> g_pasted;
+
+bool Pasted(const QWidget* w) {
+    return std::find(g_pasted.begin(), g_pasted.end(), w) != g_pasted.end();
+}
 
 // The ten entry fields, and every text each has shown this session (as its
 // snapshot holds it, the first 15 characters) with the action that first
@@ -68,44 +78,52 @@ std::set<const QWidget*> g_pasted;
 constexpr const char* kEntryFields[] = {"fSettDate",  "fMatDate", "fCallDate", "fIADate",
                                         "fCoupon",    "fYield",   "fPrice",    "fCallPx",
                                         "fYldToCall", "fPxToCall"};
+constexpr int kEntryCount = static_cast<int>(std::size(kEntryFields));
 QWidget* g_window = nullptr;
 int g_action = 0;
-std::map<const QLineEdit*, std::map<QString, int>> g_shown;
-std::map<const QLineEdit*, QString> g_before;
+const QLineEdit* g_fields[kEntryCount] = {};
+std::map<QString, int> g_shown[kEntryCount];
+QString g_before[kEntryCount];
+
+// The entry field's place in kEntryFields, or -1 for any other control.
+int EntryIndex(const QWidget* w) {
+    for (int k = 0; k < kEntryCount; ++k)
+        if (g_fields[k] == w)
+            return k;
+    return -1;
+}
 
 // Escape and a refused entry put back the field's own snapshot: a text the
 // field showed before this action, or still shows. Another field's entry
 // never comes back in it.
-bool GivesBackItsOwn(const QLineEdit& field) {
-    const QString t = field.text();
-    if (t == g_before[&field])
+bool GivesBackItsOwn(int k) {
+    const QString t = g_fields[k]->text();
+    if (t == g_before[k])
         return true;
-    const auto& shown = g_shown[&field];
-    const auto it = shown.find(t);
-    if (it != shown.end() && it->second < g_action)
+    const auto it = g_shown[k].find(t);
+    if (it != g_shown[k].end() && it->second < g_action)
         return true;
-    std::fprintf(stderr, "%s gives back [%s], which it never showed\n",
-                 qPrintable(field.objectName()), qPrintable(t));
+    std::fprintf(stderr, "%s gives back [%s], which it never showed\n", kEntryFields[k],
+                 qPrintable(t));
     return false;
 }
 
 void WatchFields(QWidget& window) {
-    for (const char* name : kEntryFields) {
-        auto* e = window.findChild<QLineEdit*>(name);
+    for (int k = 0; k < kEntryCount; ++k) {
+        auto* e = window.findChild<QLineEdit*>(kEntryFields[k]);
         ORV_CHECK(e != nullptr);
-        g_shown[e].emplace(QString(), 0);
-        g_shown[e].emplace(e->text().left(15), 0);
+        g_fields[k] = e;
+        g_shown[k].emplace(QString(), 0);
+        g_shown[k].emplace(e->text().left(15), 0);
         QObject::connect(e, &QLineEdit::textChanged,
-                         [e](const QString& t) { g_shown[e].emplace(t.left(15), g_action); });
+                         [k](const QString& t) { g_shown[k].emplace(t.left(15), g_action); });
     }
 }
 
-void ActionBegins(QWidget& window, int action) {
+void ActionBegins(int action) {
     g_action = action;
-    for (const char* name : kEntryFields) {
-        const auto* e = window.findChild<QLineEdit*>(name);
-        g_before[e] = e->text();
-    }
+    for (int k = 0; k < kEntryCount; ++k)
+        g_before[k] = g_fields[k]->text();
 }
 
 class CountingApp final : public QApplication {
@@ -143,9 +161,9 @@ public:
         };
         const auto it = refused.find(text);
         if (it != refused.end() && g_window != nullptr) {
-            const auto* field = g_window->findChild<QLineEdit*>(it->second);
-            ORV_CHECK(field != nullptr);
-            ORV_CHECK(GivesBackItsOwn(*field));
+            const int k = EntryIndex(g_window->findChild<QLineEdit*>(it->second));
+            ORV_CHECK(k >= 0);
+            ORV_CHECK(GivesBackItsOwn(k));
         }
     }
     void Plain(const QString& text) override { Shown(text); }
@@ -215,7 +233,7 @@ bool DateCommits(const QLineEdit& field) {
 bool OnlyOf(QWidget& window, const char* name, const char* allowed) {
     const auto* e = window.findChild<QLineEdit*>(name);
     ORV_CHECK(e != nullptr);
-    const bool pasted = g_pasted.count(e) != 0;
+    const bool pasted = Pasted(e);
     for (const QChar c : e->text())
         if (c.unicode() > 0x7f || std::strchr(allowed, static_cast<char>(c.unicode())) == nullptr) {
             if (pasted)
@@ -229,7 +247,7 @@ bool OnlyOf(QWidget& window, const char* name, const char* allowed) {
 
 void CheckWindow(QWidget& window, const orvane::SecurityState& st) {
     for (const QLineEdit* e : window.findChildren<QLineEdit*>()) {
-        if (g_pasted.count(e) != 0)
+        if (Pasted(e))
             continue;
         const QString t = e->text();
         ORV_CHECK(!t.contains("nan", Qt::CaseInsensitive));
@@ -297,9 +315,9 @@ void Key(QWidget& window, std::uint8_t which) {
     const Stroke& k = strokes[which % kWindowKeyCount];
     QWidget* target = Target(window);
     QTest::keyClick(target, k.key, k.mods);
-    const auto* field = qobject_cast<const QLineEdit*>(target);
-    if (which % kWindowKeyCount == kEscape && field != nullptr && g_shown.count(field) != 0)
-        ORV_CHECK(GivesBackItsOwn(*field));
+    const int field = EntryIndex(target);
+    if (which % kWindowKeyCount == kEscape && field >= 0)
+        ORV_CHECK(GivesBackItsOwn(field));
 }
 
 // Any text, as it comes from the clipboard: Ctrl+V into the focused control.
@@ -310,7 +328,8 @@ QString Paste(QWidget& window, Reader& in) {
         text += QChar(in.Byte());
     QApplication::clipboard()->setText(text);
     QWidget* target = Target(window);
-    g_pasted.insert(target);
+    if (!Pasted(target))
+        g_pasted.push_back(target);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     return text;
 }
@@ -348,12 +367,13 @@ std::string ChangeMode(QWidget& window, Reader& in) {
 
 // A mnemonic clicks its button a tenth of a second later, by the button's
 // timer; that moment is made now, so that the click comes before the next
-// action however fast or slow the machine.
-bool FireButtonTimers() {
+// action however fast or slow the machine. The buttons are the window's (the
+// Analysis window is its child) in the order they were made, not in the
+// address-hashed order of all widgets.
+bool FireButtonTimers(QWidget& window) {
     QList<QPointer<QAbstractButton>> buttons;
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            buttons.append(b);
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        buttons.append(b);
     bool fired = false;
     for (const QPointer<QAbstractButton>& b : buttons) {
         if (!b) // gone with an earlier click
@@ -370,10 +390,10 @@ bool FireButtonTimers() {
 }
 
 // Lets an action finish: what it posted, and the clicks it set going.
-void Settle() {
+void Settle(QWidget& window) {
     do
         QCoreApplication::processEvents();
-    while (FireButtonTimers());
+    while (FireButtonTimers(window));
 }
 
 // Does one action; says what it was, for the trace.
@@ -460,9 +480,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORV_CHECK(QTest::qWaitForWindowActive(&window));
         CheckWindow(window, window.Security());
         for (int action = 1; action <= kMaxActions && in.Remaining() > 0; ++action) {
-            ActionBegins(window, action);
+            ActionBegins(action);
             const std::string what = Act(window, in);
-            Settle();
+            Settle(window);
             ORV_CHECK(g_app->depth == 0);
             Trace(window, action, what);
             // Exit was pressed: the program ends there, with whatever was
@@ -476,7 +496,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_in = nullptr;
     g_window = nullptr;
     g_pasted.clear();
-    g_shown.clear();
-    g_before.clear();
+    for (int k = 0; k < kEntryCount; ++k) {
+        g_fields[k] = nullptr;
+        g_shown[k].clear();
+        g_before[k].clear();
+    }
     return 0;
 }
