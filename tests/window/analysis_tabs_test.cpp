@@ -61,7 +61,7 @@ TEST(AnalysisPlace, BesideTheMainWindowElseWhereItCoversNone) {
 }
 
 // The tabs in the order the tab bar shows them.
-enum Tab { PriceAndYield, Terms, RiskAndCashFlows, Ticket, Settlement, Workings };
+enum Tab { PriceAndYield, Terms, RiskAndCashFlows, Ticket, Settlement, Workings, Markets };
 
 class TabsTest : public AnalysisTest {
 protected:
@@ -155,8 +155,8 @@ TEST_F(TabsTest, EveryTabFromTheKeyboard) {
     EnterFullBond();
     PressF2();
     IntoAnalysis();
-    const QStringList tabs = {"&Price and Yield", "&Terms",      "&Risk and Cash Flows",
-                              "Tic&ket",          "&Settlement", "&Workings"};
+    const QStringList tabs = {"&Price and Yield", "&Terms",    "&Risk and Cash Flows", "Tic&ket",
+                              "&Settlement",      "&Workings", "Treasur&y and MSRB"};
     ASSERT_EQ(Tabs()->count(), tabs.size());
     for (int t = 0; t < Tabs()->count(); ++t) {
         EXPECT_EQ(TabText(t), tabs[t]);
@@ -175,8 +175,9 @@ TEST_F(TabsTest, EveryTabFromTheKeyboard) {
     const struct {
         char letter;
         int tab;
-    } mnemonics[] = {{'t', Terms},      {'r', RiskAndCashFlows}, {'k', Ticket},
-                     {'s', Settlement}, {'w', Workings},         {'p', PriceAndYield}};
+    } mnemonics[] = {{'t', Terms},        {'r', RiskAndCashFlows}, {'k', Ticket},
+                     {'s', Settlement},   {'w', Workings},         {'y', Markets},
+                     {'p', PriceAndYield}};
     for (const auto& m : mnemonics) {
         SCOPED_TRACE(m.letter);
         AltKey(m.letter);
@@ -211,6 +212,7 @@ TEST_F(TabsTest, TabOrderIsReadingOrder) {
         {Settlement,
          {"AnalysisTradeDate", "AnalysisConvention", "AnalysisUseSettlement",
           "AnalysisDefaultConvention"}},
+        {Markets, {"AnalysisMsrbRows"}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(TabText(p.tab).toStdString());
@@ -253,6 +255,7 @@ TEST_F(TabsTest, ScreenshotOfEachTab) {
         {Ticket, "analysis-ticket.png", {{"AnalysisTotal", "1,043,312.22"}}},
         {Settlement, "analysis-settlement.png", {{"AnalysisSettlementDate", "5/17/2024"}}},
         {Workings, "analysis-workings.png", {{"AnalysisRounding", "103.309053 cut to 103.309"}}},
+        {Markets, "analysis-treasury-and-msrb.png", {{"AnalysisMsrbPrice", "103.309053"}}},
     };
     QDir dir(ORVANE_SCREENSHOT_DIR);
     dir.mkpath(".");

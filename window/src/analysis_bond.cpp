@@ -3,6 +3,7 @@
 // has them: the call schedule with yield and price to worst, risk and the
 // cash flows, the workings of the price and the municipal de minimis
 // threshold. Each section is written from the desk's figures alone.
+#include "analysis_design.h"
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
@@ -13,9 +14,7 @@
 #include "orvane/window/status_words.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace orvane {
@@ -67,10 +66,13 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
     ShowTermsChoices();
     security_->setText(Text(desk::SecurityLine(bond_)));
     dropNote_->setText(dropped_);
-    const desk::Analysis a =
-        desk::Analyse(bond_, face_,
-                      {.yieldOutOfDate = OutOfDate(on.security, on.mode, Figure::Yield),
-                       .priceOutOfDate = OutOfDate(on.security, on.mode, Figure::Price)});
+    const desk::Freshness given{.yieldOutOfDate = OutOfDate(on.security, on.mode, Figure::Yield),
+                                .priceOutOfDate = OutOfDate(on.security, on.mode, Figure::Price)};
+    const desk::Analysis a = desk::Analyse(bond_, face_, given);
+    if (desk::RefitCpi(cpi_, bond_.Main.Settlement))
+        cpiDropped_ = "The settlement moved to another month: the two months' CPI typed for the "
+                      "last one were taken off.";
+    const std::optional<desk::Markets> markets = desk::MarketsOf(bond_, cpi_, given);
     if (a.differ.Any())
         differ_->setText("Security Terms in force: " + Text(desk::TermsLine(bond_)) +
                          ". Every figure here is on them; the main window's are on its own "
@@ -87,15 +89,25 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
         Needs("Still needed on the main window: " + Listed(missing) + ".");
         return {};
     }
+    // The markets' formulas take some dates the others refuse (an original
+    // issue settled on its dated date, interest starting after the settlement).
+    Shown shown = markets ? FillMarkets(*markets) : Shown{};
     if (a.dates != Status::Ok) {
         if (a.own) {
             Needs(StatusWords(a.dates, Asked::FromYield));
-            return {};
+            return shown;
         }
         // Other terms that cannot be laid out: the Security Terms stay to be mended.
-        Needs(TermsStatusWords(a.dates, Asked::FromYield, OddOf(a.differ)));
+        const bool later = markets && markets->beside && markets->beside->commencement;
+        Needs(markets && markets->onDatedDate
+                  ? QString("The documented formulas take no settlement on the dated date: "
+                            "Treasury's and G-33's figures are on the Treasury and MSRB tab.")
+              : later ? QString("Interest starts after the settlement: the documented formulas "
+                                "do not price the bond, G-33 does (the Treasury and MSRB tab).")
+                      : TermsStatusWords(a.dates, Asked::FromYield, OddOf(a.differ)));
         FillTerms(a, on.row);
-        return {.terms = true};
+        shown.terms = true;
+        return shown;
     }
     FillCalls(a);
     FillRisk(a);
@@ -109,12 +121,9 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
     if (a.deMinimis)
         FillDeMinimis(*a.deMinimis);
     FillTerms(a, on.row);
-    return {.calls = true,
-            .risk = true,
-            .ticket = true,
-            .workings = true,
-            .deMinimis = a.deMinimis.has_value(),
-            .terms = true};
+    shown.calls = shown.risk = shown.ticket = shown.workings = shown.terms = true;
+    shown.deMinimis = a.deMinimis.has_value();
+    return shown;
 }
 
 void TAnalysis::FillCalls(const desk::Analysis& a) {
@@ -211,12 +220,7 @@ void TAnalysis::FillCalls(const desk::Analysis& a) {
 // The table grows with the schedule up to eight rows, then scrolls; a
 // window too narrow for its columns scrolls it sideways below the rows.
 void TAnalysis::FitCallRows() {
-    QTableWidget& table = *calls_.table;
-    const QScrollBar* sideways = table.horizontalScrollBar();
-    table.setFixedHeight(table.horizontalHeader()->height() + 2 * table.frameWidth() +
-                         std::min(table.rowCount(), 8) *
-                             table.verticalHeader()->defaultSectionSize() +
-                         (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+    analysis_ui::FitRows(*calls_.table);
 }
 
 void TAnalysis::FillRisk(const desk::Analysis& a) {
