@@ -5,6 +5,7 @@
 // threshold. Each section is written from the desk's figures alone.
 #include "analysis_design.h"
 #include "analysis_figure.h"
+#include "analysis_schedule.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
@@ -45,12 +46,6 @@ QString RiskNoteOnTerms(int frequency) {
                               : QString("%1 times").arg(frequency));
 }
 
-QString Capitalised(QString s) {
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
-
 // The odd period the Security Terms hold, for the words of a refusal.
 OddPeriod OddOf(const desk::Differences& d) {
     return d.oddFirst && d.oddLast ? OddPeriod::Both
@@ -60,6 +55,42 @@ OddPeriod OddOf(const desk::Differences& d) {
 }
 
 } // namespace
+
+void ScheduleRow(QTableWidget& table, int r, const QString& redemption, const desk::Call& call,
+                 const ScheduleColumn& yields, const ScheduleColumn& prices) {
+    auto cell = [&table, r](int c, const QString& text, bool worst) {
+        QTableWidgetItem* item = table.item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            table.setItem(r, c, item);
+        }
+        item->setText(text);
+        QFont f = table.font();
+        f.setBold(worst);
+        item->setFont(f);
+        item->setForeground(worst ? ResultTextColor : NormalTextColor);
+        return item;
+    };
+    cell(0, redemption, false);
+    cell(1, ShownDate(call.Date), false);
+    cell(2, FigureText(call.Price, 3), false);
+    for (const auto& [c, column] : {std::pair{3, &yields}, std::pair{4, &prices}}) {
+        const desk::Worst& w = *column->worst;
+        const bool worst = w.asked && w.result == Status::Ok && w.worst == r;
+        // A row's own refusal in a word or two; the whole column's is said below the table.
+        QString figure;
+        if (w.asked && w.result == Status::Ok) {
+            const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
+            figure = row.Result != Status::Ok ? StatusWords(row.Result, Asked::ScheduleRow)
+                     : c == 3                 ? PercentText(row.Yield, column->decimals)
+                                              : FigureText(row.Price, column->decimals);
+        }
+        SetOutOfDate(*cell(c, figure, worst), w.outOfDate,
+                     worst ? ResultTextColor : NormalTextColor);
+    }
+}
 
 TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
     TakeMainEntries(on);
@@ -148,48 +179,14 @@ void TAnalysis::FillCalls(const desk::Analysis& a) {
     firstAdded_ = schedule.firstAdded;
     const int rows = static_cast<int>(schedule.rows.size());
     table.setRowCount(rows);
-    auto cell = [&table](int r, int c, const QString& text, bool worst) {
-        QTableWidgetItem* item = table.item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            table.setItem(r, c, item);
-        }
-        item->setText(text);
-        QFont f = table.font();
-        f.setBold(worst);
-        item->setFont(f);
-        item->setForeground(worst ? ResultTextColor : NormalTextColor);
-    };
-    // A row's own refusal in a word or two; the whole column's is said below the table.
-    auto figure = [&given](const desk::Worst& w, int r, bool yield) {
-        if (!w.asked || w.result != Status::Ok)
-            return QString();
-        const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
-        if (row.Result != Status::Ok)
-            return StatusWords(row.Result, Asked::ScheduleRow);
-        return yield ? PercentText(row.Yield, given.yieldDecimals)
-                     : FigureText(row.Price, given.priceDecimals);
-    };
-    auto isWorst = [](const desk::Worst& w, int r) {
-        return w.asked && w.result == Status::Ok && w.worst == r;
-    };
     FitCallRows();
     for (int r = 0; r < rows; ++r) {
         const desk::Call& row = schedule.rows[static_cast<std::size_t>(r)];
         const QString kind = r == rows - 1     ? QString("Maturity")
                              : r < firstAdded_ ? QString("Call")
                                                : Capitalised(Text(desk::CallKindName(row.Kind)));
-        cell(r, 0, kind, false);
-        cell(r, 1, ShownDate(row.Date), false);
-        cell(r, 2, FigureText(row.Price, 3), false);
-        cell(r, 3, figure(schedule.byYield, r, true), isWorst(schedule.byYield, r));
-        cell(r, 4, figure(schedule.byPrice, r, false), isWorst(schedule.byPrice, r));
-        for (const auto& [c, w] :
-             {std::pair{3, &schedule.byYield}, std::pair{4, &schedule.byPrice}})
-            SetOutOfDate(*table.item(r, c), w->outOfDate,
-                         isWorst(*w, r) ? ResultTextColor : NormalTextColor);
+        ScheduleRow(table, r, kind, row, {&schedule.byYield, given.yieldDecimals},
+                    {&schedule.byPrice, given.priceDecimals});
     }
     if (keep >= 0 && keep < static_cast<int>(bond_.Calls.size()))
         table.selectRow(firstAdded_ + keep);

@@ -6,6 +6,7 @@
 // rule that picked its row. Each figure is the desk's.
 #include "analysis_design.h"
 #include "analysis_figure.h"
+#include "analysis_schedule.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
@@ -61,12 +62,6 @@ QString RedemptionWords(const desk::Markets& k, int row) {
     const desk::Call& c = k.schedule[static_cast<std::size_t>(row)];
     return row == static_cast<int>(k.schedule.size()) - 1 ? "maturity on " + ShownDate(c.Date)
                                                           : CallWords(c);
-}
-
-QString Capitalised(QString s) {
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
 }
 
 // Where G-33 and the main window's municipal arithmetic part for the bond.
@@ -239,44 +234,15 @@ void TAnalysis::FillMsrbWorst(const desk::Markets& k) {
     const int rows = static_cast<int>(k.schedule.size());
     table.setRowCount(rows);
     FitRows(table);
-    auto cell = [&table](int r, int c, const QString& text, bool worst, bool outOfDate) {
-        QTableWidgetItem* item = table.item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            table.setItem(r, c, item);
-        }
-        item->setText(text);
-        QFont f = table.font();
-        f.setBold(worst);
-        item->setFont(f);
-        SetOutOfDate(*item, outOfDate, worst ? ResultTextColor : NormalTextColor);
-    };
-    auto figure = [](const desk::Worst& worst, int r, bool yield) {
-        if (!worst.asked || worst.result != Status::Ok)
-            return QString();
-        const ToDateRow& row = worst.rows[static_cast<std::size_t>(r)];
-        if (row.Result != Status::Ok)
-            return StatusWords(row.Result, Asked::ScheduleRow);
-        return yield ? PercentText(row.Yield, 6) : FigureText(row.Price, 6);
-    };
-    auto isWorst = [](const desk::Worst& worst, int r) {
-        return worst.asked && worst.result == Status::Ok && worst.worst == r;
-    };
     for (int r = 0; r < rows; ++r) {
         const desk::Call& c = k.schedule[static_cast<std::size_t>(r)];
         const bool passed =
             std::find(w.notWeighed.begin(), w.notWeighed.end(), r) != w.notWeighed.end();
-        cell(r, 0,
-             r == rows - 1
-                 ? QString("Maturity")
-                 : Capitalised(Text(desk::CallKindName(c.Kind))) + (passed ? ", not weighed" : ""),
-             false, false);
-        cell(r, 1, ShownDate(c.Date), false, false);
-        cell(r, 2, FigureText(c.Price, 3), false, false);
-        cell(r, 3, figure(w.byYield, r, true), isWorst(w.byYield, r), w.byYield.outOfDate);
-        cell(r, 4, figure(w.byPrice, r, false), isWorst(w.byPrice, r), w.byPrice.outOfDate);
+        ScheduleRow(table, r,
+                    r == rows - 1 ? QString("Maturity")
+                                  : Capitalised(Text(desk::CallKindName(c.Kind))) +
+                                        (passed ? ", not weighed" : ""),
+                    c, {&w.byYield, 6}, {&w.byPrice, 6});
     }
     auto state = [&](const desk::Worst& worst, WorstRule rule, bool yield, TFigure* fig,
                      QLabel* line) {
