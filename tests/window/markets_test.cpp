@@ -6,10 +6,13 @@
 // out of date as the others are; the tab in the report the PDF is made of.
 #include "analysis_fixture.h"
 #include "orvane/window/export.h"
+#include "pdf_text.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -251,6 +254,16 @@ TEST_F(MarketsTest, OutOfDateAndInTheReport) {
         std::find(methods->figures.begin(), methods->figures.end(),
                   std::pair<QString, QString>("Price by Treasury's auction formula", "99.057893")),
         methods->figures.end());
+    // And in the PDF's text.
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(WriteAnalysisPdf(r, dir.filePath("a.pdf"), error)) << error.toStdString();
+    QFile file(dir.filePath("a.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = PdfText(file.readAll());
+    for (const char* words :
+         {"Price and Yield by Market Formula", "99.057893", "Inflation-Protected (Treasury)"})
+        EXPECT_TRUE(text.contains(words)) << words;
 }
 
 } // namespace
