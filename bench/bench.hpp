@@ -47,6 +47,7 @@ inline void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 void RegisterEngineBenchmarks();
 void RegisterQuantLibBenchmarks();
 void RegisterSettlementBenchmarks();
+void RegisterDeskBenchmarks();
 
 // QuantLib on the same bond, outside the timing: for the agreement check.
 struct QuantLibFigures {

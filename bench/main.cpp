@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     bench::RegisterEngineBenchmarks();
     bench::RegisterQuantLibBenchmarks();
     bench::RegisterSettlementBenchmarks();
+    bench::RegisterDeskBenchmarks();
     const int rc = bench::RunAndSummarize(color);
     benchmark::Shutdown();
     return counting ? rc : 1;
