@@ -42,6 +42,7 @@ void TAnalysis::BuildInflationSection() {
         e->setAlignment(Qt::AlignRight);
         const int row = grid->rowCount();
         caption = Caption(s.box, text);
+        caption->setWordWrap(true); // a long month's name within the narrowest page
         caption->setBuddy(e);
         grid->addWidget(caption, row, 0);
         grid->addWidget(e, row, 1, Qt::AlignRight);
