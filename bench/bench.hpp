@@ -56,6 +56,8 @@ void RegisterCppBenchmarks();
 void RegisterPowerBenchmark();
 void RegisterQuantLibBenchmarks();
 void RegisterQuantLibCalendarBenchmark();
+// The desk's figures for one refresh of the Analysis window (orvane_bench only).
+void RegisterDeskBenchmarks();
 
 // QuantLib on the same bond, outside the timing: for the agreement check.
 struct QuantLibFigures {

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
         bench::RegisterQuantLibBenchmarks();
         bench::RegisterSettlementBenchmarks(linked, bench::names::kLinked);
         bench::RegisterQuantLibCalendarBenchmark();
+        bench::RegisterDeskBenchmarks();
         rc = bench::RunAndSummarize(color);
     }
     benchmark::Shutdown();

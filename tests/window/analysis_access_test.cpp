@@ -84,6 +84,7 @@ TEST_F(AnalysisAccessTest, NoShownTextIsKeptFromAReader) {
     struct Case {
         const char* security;
         std::function<void()> enter;
+        int tab = 0; // the tab read
     } cases[] = {
         {"bond with a call",
          [this] {
@@ -103,12 +104,29 @@ TEST_F(AnalysisAccessTest, NoShownTextIsKeptFromAReader) {
              EnterWorkedNote();
          }},
         {"nothing entered", [] {}},
+        {"Treasury on the Treasury and MSRB tab",
+         [this] {
+             ChooseMode(CalcMode::Treasury);
+             Enter({{"fSettDate", "10/15/1998{Tab}"},
+                    {"fCoupon", "3.625{Tab}"},
+                    {"fMatDate", "1/15/2008{Tab}"},
+                    {"fYield", "3.65^P"}});
+         },
+         6},
+        {"municipal bond on the Treasury and MSRB tab",
+         [this] {
+             EnterWorkedBond();
+             EnterWorkedCall();
+             Into("fYield", "7.5^P");
+         },
+         6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.security);
         Start();
         c.enter();
         PressF2();
+        Tabs()->setCurrentIndex(c.tab);
         int read = 0;
         for (QLabel* l : Analysis()->findChildren<QLabel*>()) {
             if (!l->isVisible() || l->text().isEmpty())

@@ -61,7 +61,7 @@ TEST(AnalysisPlace, BesideTheMainWindowElseWhereItCoversNone) {
 }
 
 // The tabs in the order the tab bar shows them.
-enum Tab { PriceAndYield, Terms, RiskAndCashFlows, Ticket, Settlement, Workings };
+enum Tab { PriceAndYield, Terms, RiskAndCashFlows, Ticket, Settlement, Workings, Markets };
 
 class TabsTest : public AnalysisTest {
 protected:
@@ -93,34 +93,51 @@ protected:
 // On each small screen the window stands on the screen, beside and clear of
 // the main window, and each section of every tab can be scrolled into view.
 TEST_F(TabsTest, FitsSmallScreens) {
-    for (const char* screen : {"1280x720", "1366x768"}) {
-        SCOPED_TRACE(screen);
-        Start();
-        OnScreen(screen);
-        EnterFullBond();
-        PressF2();
-        const QRect room = Win().screen()->availableGeometry();
-        const QRect at = Analysis()->frameGeometry();
-        EXPECT_TRUE(room.contains(at))
-            << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
-        EXPECT_FALSE(at.intersects(Win().frameGeometry()));
-        EXPECT_GE(at.width(), kAnalysisLeastSize.width());
-        QDir dir(ORVANE_SCREENSHOT_DIR);
-        dir.mkpath(".");
-        EXPECT_TRUE(Analysis()->grab().save(dir.filePath(QString("analysis-%1.png").arg(screen))));
-        for (int t = 0; t < Tabs()->count(); ++t) {
-            auto* scroll = static_cast<QScrollArea*>(Tabs()->widget(t));
-            for (QGroupBox* box : scroll->widget()->findChildren<QGroupBox*>()) {
-                if (box->isHidden())
-                    continue;
-                SCOPED_TRACE(box->objectName().toStdString());
-                Reach<QWidget>(box->objectName().toLatin1().constData());
-                const QRect shown(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
-                EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
-                EXPECT_LE(box->minimumSizeHint().width(), scroll->viewport()->width());
+    const std::function<void()> bonds[] = {
+        [this] { EnterFullBond(); },
+        // A Treasury, with the Treasury and MSRB tab's inflation-protected
+        // section, its captions naming the longest month: September.
+        [this] {
+            ChooseMode(CalcMode::Treasury);
+            Enter({{"fSettDate", "12/15/1998{Tab}"},
+                   {"fCoupon", "3.625{Tab}"},
+                   {"fMatDate", "1/15/2008{Tab}"},
+                   {"fYield", "3.65^P"}});
+        }};
+    for (const char* screen : {"1280x720", "1366x768"})
+        for (int bond = 0; bond < 2; ++bond) {
+            SCOPED_TRACE(screen);
+            SCOPED_TRACE(bond == 0 ? "municipal" : "Treasury");
+            Start();
+            OnScreen(screen);
+            bonds[bond]();
+            PressF2();
+            const QRect room = Win().screen()->availableGeometry();
+            const QRect at = Analysis()->frameGeometry();
+            EXPECT_TRUE(room.contains(at))
+                << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+            EXPECT_FALSE(at.intersects(Win().frameGeometry()));
+            EXPECT_GE(at.width(), kAnalysisLeastSize.width());
+            QDir dir(ORVANE_SCREENSHOT_DIR);
+            dir.mkpath(".");
+            if (bond == 1)
+                Tabs()->setCurrentIndex(Markets);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(Analysis()->grab().save(dir.filePath(
+                QString(bond == 0 ? "analysis-%1.png" : "analysis-%1-treasury.png").arg(screen))));
+            for (int t = 0; t < Tabs()->count(); ++t) {
+                auto* scroll = static_cast<QScrollArea*>(Tabs()->widget(t));
+                for (QGroupBox* box : scroll->widget()->findChildren<QGroupBox*>()) {
+                    if (box->isHidden())
+                        continue;
+                    SCOPED_TRACE(box->objectName().toStdString());
+                    Reach<QWidget>(box->objectName().toLatin1().constData());
+                    const QRect shown(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
+                    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
+                    EXPECT_LE(box->minimumSizeHint().width(), scroll->viewport()->width());
+                }
             }
         }
-    }
 }
 
 // On a desk's screen it stands on the right of the main window, large
@@ -155,8 +172,8 @@ TEST_F(TabsTest, EveryTabFromTheKeyboard) {
     EnterFullBond();
     PressF2();
     IntoAnalysis();
-    const QStringList tabs = {"&Price and Yield", "&Terms",      "&Risk and Cash Flows",
-                              "Tic&ket",          "&Settlement", "&Workings"};
+    const QStringList tabs = {"&Price and Yield", "&Terms",    "&Risk and Cash Flows", "Tic&ket",
+                              "&Settlement",      "&Workings", "Treasur&y and MSRB"};
     ASSERT_EQ(Tabs()->count(), tabs.size());
     for (int t = 0; t < Tabs()->count(); ++t) {
         EXPECT_EQ(TabText(t), tabs[t]);
@@ -175,8 +192,9 @@ TEST_F(TabsTest, EveryTabFromTheKeyboard) {
     const struct {
         char letter;
         int tab;
-    } mnemonics[] = {{'t', Terms},      {'r', RiskAndCashFlows}, {'k', Ticket},
-                     {'s', Settlement}, {'w', Workings},         {'p', PriceAndYield}};
+    } mnemonics[] = {{'t', Terms},        {'r', RiskAndCashFlows}, {'k', Ticket},
+                     {'s', Settlement},   {'w', Workings},         {'y', Markets},
+                     {'p', PriceAndYield}};
     for (const auto& m : mnemonics) {
         SCOPED_TRACE(m.letter);
         AltKey(m.letter);
@@ -211,6 +229,7 @@ TEST_F(TabsTest, TabOrderIsReadingOrder) {
         {Settlement,
          {"AnalysisTradeDate", "AnalysisConvention", "AnalysisUseSettlement",
           "AnalysisDefaultConvention"}},
+        {Markets, {"AnalysisMsrbRows"}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(TabText(p.tab).toStdString());
@@ -253,6 +272,7 @@ TEST_F(TabsTest, ScreenshotOfEachTab) {
         {Ticket, "analysis-ticket.png", {{"AnalysisTotal", "1,043,312.22"}}},
         {Settlement, "analysis-settlement.png", {{"AnalysisSettlementDate", "5/17/2024"}}},
         {Workings, "analysis-workings.png", {{"AnalysisRounding", "103.309053 cut to 103.309"}}},
+        {Markets, "analysis-treasury-and-msrb.png", {{"AnalysisMsrbPrice", "103.309053"}}},
     };
     QDir dir(ORVANE_SCREENSHOT_DIR);
     dir.mkpath(".");

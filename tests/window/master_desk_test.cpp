@@ -202,8 +202,7 @@ TEST_F(MasterDeskTest, MasterKeysFromTheAnalysisWindow) {
     for (const auto& [keys, window] : {std::pair{"^O", "Finder"}, std::pair{"^B", "Blotter"}}) {
         SCOPED_TRACE(keys);
         Analysis()->activateWindow();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == Analysis(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Analysis(); }));
         Keys(keys);
         QWidget* opened = Win().findChild<QWidget*>(window);
         ASSERT_TRUE(opened);

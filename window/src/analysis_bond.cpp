@@ -3,7 +3,9 @@
 // has them: the call schedule with yield and price to worst, risk and the
 // cash flows, the workings of the price and the municipal de minimis
 // threshold. Each section is written from the desk's figures alone.
+#include "analysis_design.h"
 #include "analysis_figure.h"
+#include "analysis_schedule.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
@@ -13,9 +15,7 @@
 #include "orvane/window/status_words.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace orvane {
@@ -46,12 +46,6 @@ QString RiskNoteOnTerms(int frequency) {
                               : QString("%1 times").arg(frequency));
 }
 
-QString Capitalised(QString s) {
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
-
 // The odd period the Security Terms hold, for the words of a refusal.
 OddPeriod OddOf(const desk::Differences& d) {
     return d.oddFirst && d.oddLast ? OddPeriod::Both
@@ -62,15 +56,54 @@ OddPeriod OddOf(const desk::Differences& d) {
 
 } // namespace
 
+void ScheduleRow(QTableWidget& table, int r, const QString& redemption, const desk::Call& call,
+                 const ScheduleColumn& yields, const ScheduleColumn& prices) {
+    auto cell = [&table, r](int c, const QString& text, bool worst) {
+        QTableWidgetItem* item = table.item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            table.setItem(r, c, item);
+        }
+        item->setText(text);
+        QFont f = table.font();
+        f.setBold(worst);
+        item->setFont(f);
+        item->setForeground(worst ? ResultTextColor : NormalTextColor);
+        return item;
+    };
+    cell(0, redemption, false);
+    cell(1, ShownDate(call.Date), false);
+    cell(2, FigureText(call.Price, 3), false);
+    for (const auto& [c, column] : {std::pair{3, &yields}, std::pair{4, &prices}}) {
+        const desk::Worst& w = *column->worst;
+        const bool worst = w.asked && w.result == Status::Ok && w.worst == r;
+        // A row's own refusal in a word or two; the whole column's is said below the table.
+        QString figure;
+        if (w.asked && w.result == Status::Ok) {
+            const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
+            figure = row.Result != Status::Ok ? StatusWords(row.Result, Asked::ScheduleRow)
+                     : c == 3                 ? PercentText(row.Yield, column->decimals)
+                                              : FigureText(row.Price, column->decimals);
+        }
+        SetOutOfDate(*cell(c, figure, worst), w.outOfDate,
+                     worst ? ResultTextColor : NormalTextColor);
+    }
+}
+
 TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
     TakeMainEntries(on);
     ShowTermsChoices();
     security_->setText(Text(desk::SecurityLine(bond_)));
     dropNote_->setText(dropped_);
-    const desk::Analysis a =
-        desk::Analyse(bond_, face_,
-                      {.yieldOutOfDate = OutOfDate(on.security, on.mode, Figure::Yield),
-                       .priceOutOfDate = OutOfDate(on.security, on.mode, Figure::Price)});
+    const desk::Freshness given{.yieldOutOfDate = OutOfDate(on.security, on.mode, Figure::Yield),
+                                .priceOutOfDate = OutOfDate(on.security, on.mode, Figure::Price)};
+    const desk::Analysis a = desk::Analyse(bond_, face_, given);
+    if (desk::RefitCpi(cpi_, bond_.Main.Settlement))
+        cpiDropped_ = "The settlement moved to another month: the two months' CPI typed for the "
+                      "last one were taken off.";
+    const std::optional<desk::Markets> markets = desk::MarketsOf(bond_, cpi_, given);
     if (a.differ.Any())
         differ_->setText("Security Terms in force: " + Text(desk::TermsLine(bond_)) +
                          ". Every figure here is on them; the main window's are on its own "
@@ -87,15 +120,25 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
         Needs("Still needed on the main window: " + Listed(missing) + ".");
         return {};
     }
+    // The markets' formulas take some dates the others refuse (an original
+    // issue settled on its dated date, interest starting after the settlement).
+    Shown shown = markets ? FillMarkets(*markets) : Shown{};
     if (a.dates != Status::Ok) {
         if (a.own) {
             Needs(StatusWords(a.dates, Asked::FromYield));
-            return {};
+            return shown;
         }
         // Other terms that cannot be laid out: the Security Terms stay to be mended.
-        Needs(TermsStatusWords(a.dates, Asked::FromYield, OddOf(a.differ)));
+        const bool later = markets && markets->beside && markets->beside->commencement;
+        Needs(markets && markets->onDatedDate
+                  ? QString("The documented formulas take no settlement on the dated date: "
+                            "Treasury's and G-33's figures are on the Treasury and MSRB tab.")
+              : later ? QString("Interest starts after the settlement: the documented formulas "
+                                "do not price the bond, G-33 does (the Treasury and MSRB tab).")
+                      : TermsStatusWords(a.dates, Asked::FromYield, OddOf(a.differ)));
         FillTerms(a, on.row);
-        return {.terms = true};
+        shown.terms = true;
+        return shown;
     }
     FillCalls(a);
     FillRisk(a);
@@ -109,12 +152,9 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
     if (a.deMinimis)
         FillDeMinimis(*a.deMinimis);
     FillTerms(a, on.row);
-    return {.calls = true,
-            .risk = true,
-            .ticket = true,
-            .workings = true,
-            .deMinimis = a.deMinimis.has_value(),
-            .terms = true};
+    shown.calls = shown.risk = shown.ticket = shown.workings = shown.terms = true;
+    shown.deMinimis = a.deMinimis.has_value();
+    return shown;
 }
 
 void TAnalysis::FillCalls(const desk::Analysis& a) {
@@ -139,48 +179,14 @@ void TAnalysis::FillCalls(const desk::Analysis& a) {
     firstAdded_ = schedule.firstAdded;
     const int rows = static_cast<int>(schedule.rows.size());
     table.setRowCount(rows);
-    auto cell = [&table](int r, int c, const QString& text, bool worst) {
-        QTableWidgetItem* item = table.item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            table.setItem(r, c, item);
-        }
-        item->setText(text);
-        QFont f = table.font();
-        f.setBold(worst);
-        item->setFont(f);
-        item->setForeground(worst ? ResultTextColor : NormalTextColor);
-    };
-    // A row's own refusal in a word or two; the whole column's is said below the table.
-    auto figure = [&given](const desk::Worst& w, int r, bool yield) {
-        if (!w.asked || w.result != Status::Ok)
-            return QString();
-        const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
-        if (row.Result != Status::Ok)
-            return StatusWords(row.Result, Asked::ScheduleRow);
-        return yield ? PercentText(row.Yield, given.yieldDecimals)
-                     : FigureText(row.Price, given.priceDecimals);
-    };
-    auto isWorst = [](const desk::Worst& w, int r) {
-        return w.asked && w.result == Status::Ok && w.worst == r;
-    };
     FitCallRows();
     for (int r = 0; r < rows; ++r) {
         const desk::Call& row = schedule.rows[static_cast<std::size_t>(r)];
         const QString kind = r == rows - 1     ? QString("Maturity")
                              : r < firstAdded_ ? QString("Call")
                                                : Capitalised(Text(desk::CallKindName(row.Kind)));
-        cell(r, 0, kind, false);
-        cell(r, 1, ShownDate(row.Date), false);
-        cell(r, 2, FigureText(row.Price, 3), false);
-        cell(r, 3, figure(schedule.byYield, r, true), isWorst(schedule.byYield, r));
-        cell(r, 4, figure(schedule.byPrice, r, false), isWorst(schedule.byPrice, r));
-        for (const auto& [c, w] :
-             {std::pair{3, &schedule.byYield}, std::pair{4, &schedule.byPrice}})
-            SetOutOfDate(*table.item(r, c), w->outOfDate,
-                         isWorst(*w, r) ? ResultTextColor : NormalTextColor);
+        ScheduleRow(table, r, kind, row, {&schedule.byYield, given.yieldDecimals},
+                    {&schedule.byPrice, given.priceDecimals});
     }
     if (keep >= 0 && keep < static_cast<int>(bond_.Calls.size()))
         table.selectRow(firstAdded_ + keep);
@@ -211,12 +217,7 @@ void TAnalysis::FillCalls(const desk::Analysis& a) {
 // The table grows with the schedule up to eight rows, then scrolls; a
 // window too narrow for its columns scrolls it sideways below the rows.
 void TAnalysis::FitCallRows() {
-    QTableWidget& table = *calls_.table;
-    const QScrollBar* sideways = table.horizontalScrollBar();
-    table.setFixedHeight(table.horizontalHeader()->height() + 2 * table.frameWidth() +
-                         std::min(table.rowCount(), 8) *
-                             table.verticalHeader()->defaultSectionSize() +
-                         (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+    analysis_ui::FitRows(*calls_.table);
 }
 
 void TAnalysis::FillRisk(const desk::Analysis& a) {

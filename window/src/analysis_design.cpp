@@ -21,10 +21,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -105,6 +108,14 @@ QTableWidget* Table(QWidget* parent, const char* name, const QString& accessible
     return t;
 }
 
+void FitRows(QTableWidget& table) {
+    const QScrollBar* sideways = table.horizontalScrollBar();
+    table.setFixedHeight(table.horizontalHeader()->height() + 2 * table.frameWidth() +
+                         std::min(table.rowCount(), 8) *
+                             table.verticalHeader()->defaultSectionSize() +
+                         (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+}
+
 } // namespace analysis_ui
 
 using namespace analysis_ui;
@@ -113,7 +124,8 @@ namespace {
 
 // The tabs in their order, with the mnemonic of each.
 constexpr const char* kTabNames[kAnalysisTabs] = {
-    "&Price and Yield", "&Terms", "&Risk and Cash Flows", "Tic&ket", "&Settlement", "&Workings"};
+    "&Price and Yield", "&Terms",    "&Risk and Cash Flows", "Tic&ket",
+    "&Settlement",      "&Workings", "Treasur&y and MSRB"};
 
 } // namespace
 
@@ -165,6 +177,9 @@ TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owne
     BuildTicketSection();
     BuildSettlementSection();
     BuildWorkingsSection();
+    BuildMethodSection();
+    BuildMsrbWorstSection();
+    BuildInflationSection();
     const struct {
         AnalysisTab tab;
         std::initializer_list<QGroupBox*> boxes;
@@ -176,6 +191,7 @@ TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owne
         {AnalysisTab::Ticket, {ticket_.box}},
         {AnalysisTab::Settlement, {settlement_.box}},
         {AnalysisTab::Workings, {workings_.box}},
+        {AnalysisTab::Markets, {methods_.box, msrbWorst_.box, inflation_.box}},
     };
     for (const auto& p : placed)
         for (QGroupBox* box : p.boxes)
@@ -226,6 +242,7 @@ void TAnalysis::SetTabOrder() {
          blotterEntry_->Counterparty(), blotterEntry_->Add()},
         {tabs_->tabBar(), settlement_.trade, settlement_.convention, settlement_.use,
          settlement_.byDefault},
+        {tabs_->tabBar(), msrbWorst_.table, inflation_.third, inflation_.second, inflation_.dated},
     };
     for (const auto& order : orders) {
         QWidget* before = nullptr;

@@ -32,5 +32,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption);
 // A read-only table, lime on black, a row selected at a time.
 QTableWidget* Table(QWidget* parent, const char* name, const QString& accessible,
                     const QStringList& headers, std::initializer_list<int> widths);
+// Such a table as tall as its rows, up to eight, and a sideways scroll bar.
+void FitRows(QTableWidget& table);
 
 } // namespace orvane::analysis_ui

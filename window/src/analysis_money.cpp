@@ -4,6 +4,7 @@
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
+#include "orvane/desk/markets.h"
 #include "orvane/desk/text.h"
 #include "orvane/securities.hpp"
 #include "orvane/window/calc_state.h"
@@ -73,15 +74,44 @@ TAnalysis::Shown TAnalysis::FillBill(const OnMain& on) {
     }
     BillSection& s = bill_;
     const bool ok = result == Status::Ok;
+    // Treasury's rates: from the same price, or from Treasury's own price of
+    // the discount rate when the main window has no price.
+    const desk::BillQuotes q = desk::BillQuotesOf(
+        {dated.settlement, dated.maturity,
+         st.PriceSet || (st.YieldSet && ok) ? std::optional<double>(price) : std::nullopt,
+         st.YldToCallSet ? std::optional<double>(st.YieldToCall) : std::nullopt});
+    const bool rated = q.result == Status::Ok;
+    const Figure source = st.PriceSet   ? Figure::Price
+                          : st.YieldSet ? Figure::Yield
+                                        : Figure::YldToCall;
+    const bool outOfDate = OutOfDate(st, on.mode, source);
+    for (TFigure* fig :
+         {s.price, s.days, s.discountRate, s.yield, s.equivalent, s.investment, s.moneyMarket})
+        fig->SetOutOfDate(ok && outOfDate && fig != s.days);
+    s.treasuryPrice->SetOutOfDate(q.treasuryPrice && OutOfDate(st, on.mode, Figure::YldToCall));
     s.price->setText(ok ? FigureText(price, 7) : QString());
     s.days->setText(ok ? FigureText(f.Days, 0) : QString());
     s.discountRate->setText(ok ? PercentText(f.DiscountRate, 3) : QString());
     s.yield->setText(ok ? PercentText(f.Yield, 6) : QString());
     s.equivalent->setText(ok ? PercentText(f.EquivalentYield, 6) : QString());
+    s.investment->setText(ok && rated ? PercentText(q.rates.InvestmentRate, 3) : QString());
+    s.moneyMarket->setText(ok && rated ? PercentText(q.rates.MoneyMarketYield, 3) : QString());
+    s.treasuryPrice->setText(q.treasuryPrice ? FigureText(*q.treasuryPrice, 6) : QString());
+    QString treasury =
+        QString(" Treasury's investment rate counts the year after the issue, %1 days; past half "
+                "a year it compounds the first half-year. The money-market yield is 360 d / "
+                "(360 - d t).")
+            .arg(FigureText(q.rates.YearDays, 0));
+    treasury += q.fromDiscount    ? " Both are from Treasury's price of the discount rate, rounded "
+                                    "to six decimals."
+                : q.treasuryPrice ? " Treasury's price of the discount rate is rounded to six "
+                                    "decimals."
+                                  : " Treasury's price needs a discount rate on the main window.";
     s.note->setText(ok ? "From " + from +
                              ". The bond-equivalent yield counts a 365-day year: simple interest "
                              "up to 182 days, beyond them the first half-year compounded, as "
-                             "Treasury quotes do."
+                             "Treasury quotes do." +
+                             (rated ? treasury : " " + StatusWords(q.result, asked))
                        : StatusWords(result, asked));
     return {.bill = true};
 }

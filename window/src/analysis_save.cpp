@@ -18,9 +18,9 @@ void CouldNotSave(TOrvMain& main, const QString& what, const QString& path, cons
 } // namespace
 
 void SaveAnalysisPdf(const QWidget& analysis, TOrvMain& main) {
-    const QString path = main.Dialogs().ChooseFile(ShellDialogs::FileUse::Save,
-                                                  "Save the Analysis as PDF", "analysis.pdf",
-                                                  "PDF files (*.pdf)");
+    const QString path =
+        main.Dialogs().ChooseFile(ShellDialogs::FileUse::Save, "Save the Analysis as PDF",
+                                  "analysis.pdf", "PDF files (*.pdf)");
     if (path.isEmpty())
         return;
     QString error;
@@ -29,9 +29,8 @@ void SaveAnalysisPdf(const QWidget& analysis, TOrvMain& main) {
 }
 
 void SaveCashFlowsCsv(const FlowsPicture& flows, TOrvMain& main) {
-    const QString path = main.Dialogs().ChooseFile(ShellDialogs::FileUse::Save,
-                                                  "Save the Cash Flows as CSV", "cashflows.csv",
-                                                  CsvFiles);
+    const QString path = main.Dialogs().ChooseFile(
+        ShellDialogs::FileUse::Save, "Save the Cash Flows as CSV", "cashflows.csv", CsvFiles);
     if (path.isEmpty())
         return;
     QString error;

@@ -201,6 +201,10 @@ void TAnalysis::BuildBillSection() {
     s.discountRate = FigureRow(grid, "Discount rate, 360-day year", "AnalysisBillDiscountRate");
     s.yield = FigureRow(grid, "Yield, 360-day year", "AnalysisBillYield");
     s.equivalent = FigureRow(grid, "Bond-equivalent yield, 365-day year", "AnalysisBillEquivalent");
+    s.investment = FigureRow(grid, "Investment rate (Treasury)", "AnalysisBillInvestment");
+    s.moneyMarket = FigureRow(grid, "Money-market yield", "AnalysisBillMoneyMarket");
+    s.treasuryPrice =
+        FigureRow(grid, "Treasury price of the discount rate", "AnalysisBillTreasuryPrice");
     s.note = Line(s.box, "AnalysisBillNote");
     grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
 }

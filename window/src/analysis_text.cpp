@@ -42,6 +42,12 @@ QString ModeName(const ModeRow& mode) {
     return Text(mode.name);
 }
 
+QString Capitalised(QString s) {
+    if (!s.isEmpty())
+        s[0] = s[0].toUpper();
+    return s;
+}
+
 QString Listed(const QStringList& items) {
     if (items.size() < 2)
         return items.join(QString());

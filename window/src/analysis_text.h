@@ -32,6 +32,9 @@ std::int32_t NearDate(DateRec d, int aroundYear);
 // The name of a calculation mode, as the mode list shows it.
 QString ModeName(const ModeRow& mode);
 
+// The words with their first letter a capital.
+QString Capitalised(QString s);
+
 // "a", "a and b", "a, b and c".
 QString Listed(const QStringList& items);
 

@@ -120,6 +120,8 @@ void TAnalysis::MainStateChanged() {
 void TAnalysis::MainCleared() {
     desk::Clear(bond_);
     dropped_.clear();
+    cpi_ = {};
+    cpiDropped_.clear();
     if (isVisible())
         Refresh();
 }
@@ -157,6 +159,9 @@ void TAnalysis::Refresh() {
     bill_.box->setVisible(shown.bill);
     note_.box->setVisible(shown.note);
     terms_.box->setVisible(shown.terms);
+    methods_.box->setVisible(shown.markets);
+    msrbWorst_.box->setVisible(shown.msrbWorst);
+    inflation_.box->setVisible(shown.inflation);
     ticket_.copy->setEnabled(shown.ticket && !ticketText_.isEmpty());
     FillSettlement();
 }
@@ -164,7 +169,7 @@ void TAnalysis::Refresh() {
 // The tabs a security has sections on; the first and the settlement always.
 void TAnalysis::ShowTabs(const Shown& shown) {
     const bool visible[kAnalysisTabs] = {
-        true, shown.terms, shown.risk, shown.ticket, true, shown.workings,
+        true, shown.terms, shown.risk, shown.ticket, true, shown.workings, shown.markets,
     };
     for (int t = 0; t < kAnalysisTabs; ++t)
         if (tabs_->isTabVisible(t) != visible[t])

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orvane/desk/analysis.h"
+#include "orvane/desk/markets.h"
 #include "orvane/desk/terms.h"
 #include "orvane/settlement.hpp"
 #include "orvane/store/records.h"
@@ -50,9 +51,10 @@ enum class AnalysisTab : int {
     RiskAndCashFlows,
     Ticket,
     Settlement,
-    Workings
+    Workings,
+    Markets // Treasury's and the municipal market's own formulas
 };
-inline constexpr int kAnalysisTabs = 6;
+inline constexpr int kAnalysisTabs = 7;
 
 class TAnalysis : public QWidget {
     Q_OBJECT
@@ -130,6 +132,32 @@ private:
     struct BillSection {
         QGroupBox* box;
         TFigure *price, *days, *discountRate, *yield, *equivalent;
+        // Treasury's rates and its price of the main window's discount rate.
+        TFigure *investment, *moneyMarket, *treasuryPrice;
+        QLabel* note;
+    };
+    // The markets' own formulas (analysis_markets.cpp): the bond's price and
+    // yield by each, with G-33 beside the main window's municipal arithmetic;
+    // the municipal yield to worst; an inflation-protected security
+    // (analysis_inflation.cpp).
+    struct MethodSection {
+        QGroupBox* box;
+        QLabel* inputs;
+        QLabel* names[desk::kMethods];
+        TFigure* cells[desk::kMethods][3]; // price, accrued, yield of each method
+        QLabel *refusals, *beside, *note;
+    };
+    struct MsrbWorstSection {
+        QGroupBox* box;
+        QTableWidget* table;
+        TFigure *price, *yield;
+        QLabel *priceRule, *yieldRule, *passed;
+    };
+    struct InflationSection {
+        QGroupBox* box;
+        QLabel *thirdCaption, *secondCaption;
+        QLineEdit *third, *second, *dated;
+        TFigure *reference, *ratio, *price, *adjustedPrice, *accrued, *adjustedAccrued, *amount;
         QLabel* note;
     };
     struct NoteSection {
@@ -164,7 +192,8 @@ private:
     // Which sections the security on the main window gets.
     struct Shown {
         bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
-             bill = false, note = false, terms = false;
+             bill = false, note = false, terms = false, markets = false, msrbWorst = false,
+             inflation = false;
     };
     // The ticket's money, and what the clipboard gets.
     struct TicketLines {
@@ -203,6 +232,11 @@ private:
     void BuildBillSection();
     void BuildNoteSection();
     void BuildTermsSection();
+    void BuildMethodSection();
+    void BuildMsrbWorstSection();
+    void BuildInflationSection();
+    void CpiEditingFinished(QLineEdit* entry, std::optional<double> desk::CpiEntries::*cpi,
+                            bool monthly, const QString& what);
 
     // The Settlement section, for any security (analysis_settlement.cpp).
     void BuildSettlementSection();
@@ -232,6 +266,11 @@ private:
     std::optional<store::TradeRecord> TicketTrade();
     void ShowTermsChoices();
     void FillTerms(const desk::Analysis& a, const ModeRow& row);
+    // The markets' sections for the bond, and which of them it gets.
+    Shown FillMarkets(const desk::Markets& k);
+    void FillMethods(const desk::Markets& k);
+    void FillMsrbWorst(const desk::Markets& k);
+    void FillInflation(const desk::InflationOnDesk& f);
     void Needs(const QString& line);
     int Decimals() const; // of the mode's prices and yields
 
@@ -263,6 +302,11 @@ private:
     civil::CivilDate settle_{}; // the section's settlement date, when `settled_`
     bool settled_ = false;
     TermsSection terms_{};
+    MethodSection methods_{};
+    MsrbWorstSection msrbWorst_{};
+    InflationSection inflation_{};
+    desk::CpiEntries cpi_;
+    QString cpiDropped_; // the two months' CPI a new settlement month took off
 };
 
 } // namespace orvane

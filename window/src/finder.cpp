@@ -180,8 +180,8 @@ void TFinder::ImportClick() {
     MasterFile* master = owner_.Master();
     if (!master || !master->Available())
         return;
-    const QString path = owner_.Dialogs().ChooseFile(ShellDialogs::FileUse::Open, "Import Securities",
-                                                     "securities.csv", CsvFiles);
+    const QString path = owner_.Dialogs().ChooseFile(
+        ShellDialogs::FileUse::Open, "Import Securities", "securities.csv", CsvFiles);
     if (path.isEmpty())
         return;
     const store::Result<std::string> text = store::ReadWholeFile(path.toStdString());
@@ -217,8 +217,8 @@ void TFinder::ExportClick() {
     MasterFile* master = owner_.Master();
     if (!master || !master->Available())
         return;
-    const QString path = owner_.Dialogs().ChooseFile(ShellDialogs::FileUse::Save, "Export Securities",
-                                                     "securities.csv", CsvFiles);
+    const QString path = owner_.Dialogs().ChooseFile(
+        ShellDialogs::FileUse::Save, "Export Securities", "securities.csv", CsvFiles);
     if (path.isEmpty())
         return;
     const store::Result<std::vector<store::SecurityRecord>> all = master->database->All();
