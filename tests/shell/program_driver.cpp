@@ -142,10 +142,16 @@ int main(int argc, char** argv) {
         // What held it up, for the test's log.
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* focus = QApplication::focusWidget();
-        std::fprintf(stderr, "driver %s: stopped at step %zu of %zu; modal %s; keyboard in %s\n",
+        QWidget* active = QApplication::activeWindow();
+        std::fprintf(stderr,
+                     "driver %s: stopped at step %zu of %zu; modal %s; keyboard in %s; "
+                     "active window %s\n",
                      argv[2], script.next, script.steps.size(),
                      modal ? qPrintable(modal->objectName() + " " + modal->windowTitle()) : "none",
-                     focus ? qPrintable(focus->objectName()) : "nothing");
+                     focus ? qPrintable(focus->objectName()) : "nothing",
+                     active ? qPrintable(active->objectName() +
+                                         (active->isVisible() ? " (shown)" : " (hidden)"))
+                            : "none");
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             std::fprintf(stderr, "box: %s\n", qPrintable(box->text()));
     }

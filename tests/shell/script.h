@@ -20,9 +20,11 @@ inline QWidget* TopLevel(const char* name) {
 
 // Whether the keyboard is in `w`; when no window of the program is active
 // (the offscreen platform, under load, can leave none after a modal
-// dialog), the user clicks `w`'s window first.
+// dialog, or leave the closed dialog as the active one), the user clicks
+// `w`'s window first.
 inline bool KeyboardIn(QWidget* w) {
-    if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && w)
+    QWidget* active = QApplication::activeWindow();
+    if ((!active || !active->isVisible()) && !QApplication::activeModalWidget() && w)
         w->window()->activateWindow();
     return QApplication::focusWidget() == w;
 }
