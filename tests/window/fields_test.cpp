@@ -339,7 +339,7 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     Into("fSettDate", "3/1/96{Tab}");
     Into("fMatDate", "7/15/05{Tab}");
     EXPECT_TRUE(Security().MaturitySet);
-    EXPECT_EQ(Security().RedemptionKind, 'M');
+    EXPECT_EQ(Security().RedemptionKind, Redeemed::Maturity);
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     Into("fSettDate", "9/1/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("07/15/96"));
@@ -349,7 +349,7 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     Into("fMatDate", "{Bksp}{Tab}");
     EXPECT_FALSE(Security().MaturitySet);
     EXPECT_TRUE(Security().CallDateSet);
-    EXPECT_EQ(Security().RedemptionKind, 'C');
+    EXPECT_EQ(Security().RedemptionKind, Redeemed::Call);
     // ...and a new settlement re-derives the accrual date from it.
     // (Leaving the empty field started no new entry; Escape does.)
     Into("fSettDate", "{Esc}12/15/96{Tab}");
@@ -358,7 +358,7 @@ TEST_F(FieldTest, AccrualDateFollowsTheRedemptionDate) {
     Into("fCallDate", "{Bksp}{Tab}");
     EXPECT_FALSE(Security().CallDateSet);
     EXPECT_FALSE(Security().MaturitySet);
-    EXPECT_EQ(Security().RedemptionKind, ' ');
+    EXPECT_EQ(Security().RedemptionKind, Redeemed::Nothing);
     EXPECT_EQ(Text("fIADate"), "");
 }
 

@@ -42,7 +42,7 @@ TEST_F(StateTest, ClearAllKeepsTheFiguresButNotTheFlags) {
     const SecurityState& s = Security();
     EXPECT_FALSE(s.CouponSet || s.MaturitySet || s.YieldSet || s.PriceSet || s.CallDateSet ||
                  s.CallPriceSet || s.YldToCallSet || s.PxToCallSet);
-    EXPECT_EQ(s.RedemptionKind, ' ');
+    EXPECT_EQ(s.RedemptionKind, Redeemed::Nothing);
     EXPECT_EQ(s.Coupon, 5);
     EXPECT_EQ(s.PriceToCall, 5);
     EXPECT_EQ(s.MaturityDate, (DateRec{5, 7, 15}));

@@ -123,8 +123,9 @@ void Orvwin::CommitSettleDate(DateRec date) {
 
 // A new settlement opens its own coupon period on the redemption date in force.
 void Orvwin::SettlementCommitted() {
-    if (security_.RedemptionKind == 'M' || security_.RedemptionKind == 'C') {
-        DeriveAccrualDate(security_.RedemptionKind == 'M' ? Field::MatDate : Field::CallDate);
+    if (security_.RedemptionKind != Redeemed::Nothing) {
+        DeriveAccrualDate(security_.RedemptionKind == Redeemed::Maturity ? Field::MatDate
+                                                                         : Field::CallDate);
         if (!c.fSettDate->text().isEmpty())
             ShowAccrualDate();
     }
@@ -137,7 +138,7 @@ void Orvwin::CommitMaturityDate() {
     if (ReadDateField(*c.fMatDate, security_.MaturityDate, &dateWarnings_)) {
         AcceptDate(*c.fMatDate, security_.MaturityDate);
         security_.MaturitySet = true;
-        security_.RedemptionKind = 'M';
+        security_.RedemptionKind = Redeemed::Maturity;
         TakeSnapshot(Field::MatDate);
     } else {
         RejectDate(Field::MatDate);
@@ -175,7 +176,7 @@ void Orvwin::CommitCallDate() {
         // Without a maturity the call date is the redemption date that a new
         // settlement re-derives the accrual date from.
         if (!security_.MaturitySet)
-            security_.RedemptionKind = 'C';
+            security_.RedemptionKind = Redeemed::Call;
     }
     if (c.fCallDate->text().isEmpty() || !TextIsDate(*c.fCallDate) || !isDay)
         security_.CallDateSet = false;
@@ -206,11 +207,11 @@ void Orvwin::UpdateRedemptionFlags() {
         security_.MaturitySet = false;
         security_.CallDateSet = false;
         c.fIADate->clear();
-        security_.RedemptionKind = ' ';
+        security_.RedemptionKind = Redeemed::Nothing;
     } else if (!maturity && call) {
         security_.MaturitySet = false;
         security_.CallDateSet = true;
-        security_.RedemptionKind = 'C';
+        security_.RedemptionKind = Redeemed::Call;
         DeriveAccrualDate(Field::CallDate);
         ShowAccrualDate();
     } else if (maturity && !call) {

@@ -9,7 +9,7 @@ void Orvwin::ClearAll() {
     editing_.FreshEntry = true;
     security_.CouponSet = security_.MaturitySet = security_.YieldSet = security_.PriceSet = false;
     security_.YldToCallSet = security_.PxToCallSet = false;
-    security_.RedemptionKind = ' ';
+    security_.RedemptionKind = Redeemed::Nothing;
     security_.CallDateSet = security_.CallPriceSet = false;
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{
              c.fCoupon, c.fMatDate, c.fYield, c.fPrice, c.fCallDate, c.fCallPx, c.fIADate,

@@ -34,6 +34,11 @@ static_assert(static_cast<int>(Field::PxToCall) + 1 == kFieldCount);
 // The figures a calculation leaves on show: the three read-only displays, and
 // the result field it wrote in the result colour (until the next
 // RestoreResultColors, or until that field takes the focus).
+// The redemption date a new settlement re-derives the accrual date from,
+// kept as the one character of the classic state: nothing (blank), the
+// maturity, or the call date when no maturity is entered.
+enum class Redeemed : char { Nothing = ' ', Maturity = 'M', Call = 'C' };
+
 enum class Figure : std::uint8_t {
     CurrentYield,
     Accrued,
@@ -74,9 +79,8 @@ struct SecurityState {
     // the accrual date as the schedule gave it, on the settlement's scale.
     // Each engine call packs the dates it takes.
     DateRec AccrualDate, SettleDate, CallDate, MaturityDate;
-    // What a new settlement re-derives the accrual date from: ' ' nothing,
-    // 'M' the maturity, 'C' the call date (no maturity entered).
-    char RedemptionKind = 0;
+    // What a new settlement re-derives the accrual date from.
+    Redeemed RedemptionKind = Redeemed::Nothing;
 
     // One flag per input: does it count as entered?
     bool CouponSet = false, MaturitySet = false, YieldSet = false, PriceSet = false;
