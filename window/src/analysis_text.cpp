@@ -34,7 +34,7 @@ QString ShownDate(std::int32_t date) {
 std::int32_t NearDate(DateRec d, int aroundYear) {
     if (d.Month == 0)
         return 0;
-    const int year = HasFourDigitYear(d) ? d.Year : NearYear(d.Year, aroundYear);
+    const int year = HasFourDigitYear(d) ? d.Year : NearestYear(d.Year, aroundYear);
     return civil::ToNumber({year, d.Month, d.Day});
 }
 

@@ -99,11 +99,6 @@ QString PlainDateText(DateRec d) {
     return EntryDateText(d).remove(' ');
 }
 
-int NearYear(int yy, int around) {
-    const int low = around - 49;
-    return low + ((yy % 100 - low) % 100 + 100) % 100;
-}
-
 DateScale::DateScale(DateRec settle, int todayYear) {
     if (HasFourDigitYear(settle)) {
         century_ = settle.Year - settle.Year % 100;
@@ -111,7 +106,7 @@ DateScale::DateScale(DateRec settle, int todayYear) {
     } else {
         // A settlement the default rule moved into the next century is year
         // 100 of today's century.
-        century_ = NearYear(settle.Year % 100, todayYear) - settle.Year;
+        century_ = NearestYear(settle.Year % 100, todayYear) - settle.Year;
         settle_ = settle;
     }
 }

@@ -173,10 +173,11 @@ store::SecurityRecord Orvwin::BondOnScreen() const {
         // The issue date, from which interest runs: near the settlement.
         const DateRec issue = security_.CallDate;
         if (security_.CallDateSet)
-            r.dated = HasFourDigitYear(issue)
-                          ? Number({issue.Year, issue.Month, issue.Day})
-                          : Number({NearYear(issue.Year, scale.Century() + scale.Settlement().Year),
-                                    issue.Month, issue.Day});
+            r.dated =
+                HasFourDigitYear(issue)
+                    ? Number({issue.Year, issue.Month, issue.Day})
+                    : Number({NearestYear(issue.Year, scale.Century() + scale.Settlement().Year),
+                              issue.Month, issue.Day});
         r.basis = BasisOf(row.note->Basis);
     } else {
         r.basis = DayBasis::Actual360;
@@ -214,7 +215,7 @@ void Orvwin::LoadBond(const store::SecurityRecord& r) {
         const std::int32_t now =
             redemption || HasFourDigitYear(d)
                 ? Number(redemption ? scale.Civil(d) : civil::CivilDate{d.Year, d.Month, d.Day})
-                : Number({NearYear(d.Year, scale.Century() + scale.Settlement().Year), d.Month,
+                : Number({NearestYear(d.Year, scale.Century() + scale.Settlement().Year), d.Month,
                           d.Day});
         return now == saved ? text : TypedDate(saved);
     };

@@ -39,10 +39,6 @@ QString EntryDateText(DateRec d);
 // The date as a sentence names it: m/d/yy, or m/d/yyyy.
 QString PlainDateText(DateRec d);
 
-// The year ending in the two digits `yy` within fifty years of `around`
-// (later by at most 50, earlier by at most 49).
-int NearYear(int yy, int around);
-
 // One calculation's dates on the engine's century scale. The settlement keeps
 // its two-digit year (a four-digit one gives its last two digits); a
 // four-digit date is placed where it lies from the settlement, a year past 99
