@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "orvane/two_digit_dates.hpp"
 #include "orvane/civil.hpp"
+#include "orvane/two_digit_dates.hpp"
 
 #include <QString>
 #include <cstdint>
