@@ -76,6 +76,44 @@ TEST_F(MarketsTest, TreasuryExampleA) {
     EXPECT_EQ(LabelText("AnalysisTreasuryYield"), "8.840000%");
 }
 
+// The appendix's other auction examples (31 CFR 356, Appendix B, II.B to
+// II.G and III.A) as a desk types them: the main window's Treasury entries,
+// an odd first period's dated date and first coupon on the Security Terms;
+// Treasury's price and accrued interest read to their last printed digit.
+TEST_F(MarketsTest, TreasuryAuctionExamples) {
+    struct Case {
+        const char* source;
+        const char *settle, *coupon, *maturity, *yield, *dated, *firstCoupon;
+        const char *price, *accrued;
+    } cases[] = {
+        {"II.B", "4/2/1990", "8.5", "3/31/1992", "8.59", "4/2/1990", "9/30/1990", "99.838183",
+         "0.000000"},
+        {"II.C", "3/1/1990", "8.5", "5/15/1995", "8.53", "3/1/1990", "11/15/1990", "99.805118",
+         "0.000000"},
+        {"II.D", "11/29/1985", "9.5", "11/15/1995", "9.54", "", "", "99.730918", "0.367403"},
+        {"II.E", "11/4/1985", "10.75", "8/15/2005", "10.47", "7/2/1985", "2/15/1986", "102.214586",
+         "3.672798"},
+        {"II.F", "8/15/1983", "10.5", "5/15/1991", "10.53", "5/16/1983", "11/15/1983", "99.777074",
+         "2.596467"},
+        {"II.G", "11/15/1988", "9.75", "12/15/1994", "9.79", "10/15/1988", "6/15/1989", "99.738045",
+         "0.825820"},
+        {"III.A", "1/15/1999", "3.875", "1/15/2009", "3.898", "", "", "99.811030", "0.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        Start();
+        EnterTreasury(c.settle, c.coupon, c.maturity, c.yield);
+        PressF2();
+        if (*c.dated) {
+            AnalysisDate("AnalysisTermsDated", c.dated);
+            AnalysisDate("AnalysisTermsFirstCoupon", c.firstCoupon);
+        }
+        ToMarketsTab();
+        ExpectFigures({{"AnalysisTreasuryPrice", c.price}, {"AnalysisTreasuryAccrued", c.accrued}});
+        Stop();
+    }
+}
+
 // III.B: the 3 5/8 % inflation-protected note reopened 10/15/1998 at 3.65 %,
 // its reference CPI from July and August 1998's CPI-U (163.2, 163.4), over
 // the dated date's 161.55484, typed from the keyboard.
@@ -111,10 +149,10 @@ TEST_F(MarketsTest, InflationProtectedExampleIIIB) {
     EXPECT_TRUE(LabelText("AnalysisInflationNote").contains("August 1998 and September 1998"));
 }
 
-// The bill's three rates beside the design's yield (Appendix B, VI.D): the
-// 52-week bill 6/7/1990-6/6/1991 at 92.265000, investment rate 8.237 %; the
-// 20-day cash management bill at 7.930 %, Treasury's price 99.559444 and
-// 8.076 %.
+// The bill's three rates beside its own yields (Appendix B, VI): 90 days at
+// 7.610 %, 98.097500; 182 days at 95.934567, 8.042 %; the 52-week bill 6/7/1990-6/6/1991
+// at 92.265000, investment rate 8.237 %; the 20-day cash management bill at 7.930 %, Treasury's
+// price 99.559444 and 8.076 %.
 TEST_F(MarketsTest, BillsThreeYields) {
     struct Case {
         const char* name;
@@ -122,6 +160,16 @@ TEST_F(MarketsTest, BillsThreeYields) {
         std::vector<Input> given;
         std::vector<Figure> shown;
     } cases[] = {
+        {"VI.A from the discount rate",
+         "11/24/1989",
+         "2/22/1990",
+         {{"fYldToCall", "7.61{Enter}"}},
+         {{"AnalysisBillDiscountRate", "7.610%"}, {"AnalysisBillTreasuryPrice", "98.097500"}}},
+        {"VI.C from the price",
+         "12/30/1982",
+         "6/30/1983",
+         {{"fPrice", "95.934567^D"}},
+         {{"AnalysisBillDiscountRate", "8.042%"}}},
         {"VI.D.2 from the price",
          "6/7/1990",
          "6/6/1991",
