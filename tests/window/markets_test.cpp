@@ -150,9 +150,9 @@ TEST_F(MarketsTest, InflationProtectedExampleIIIB) {
 }
 
 // The bill's three rates beside its own yields (Appendix B, VI): 90 days at
-// 7.610 %, 98.097500; 182 days at 95.934567, 8.042 %; the 52-week bill 6/7/1990-6/6/1991
-// at 92.265000, investment rate 8.237 %; the 20-day cash management bill at 7.930 %, Treasury's
-// price 99.559444 and 8.076 %.
+// 7.610 %, 98.097500; 182 days at 95.934567, 8.042 %; the 52-week bill
+// 6/7/1990-6/6/1991 at 92.265000, investment rate 8.237 %; the 20-day cash
+// management bill at 7.930 %, Treasury's price 99.559444 and 8.076 %.
 TEST_F(MarketsTest, BillsThreeYields) {
     struct Case {
         const char* name;
