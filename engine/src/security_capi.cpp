@@ -1,6 +1,7 @@
 // The coupon-security entries as other programs call them. They need no
 // working record: the context is taken for the calling convention of the
 // other analysis entries and left untouched.
+#include "orvane/analysis.hpp"
 #include "orvane/engine.h"
 #include "orvane/security.hpp"
 
@@ -45,5 +46,17 @@ int OrvSecurityYield(OrvContext* ctx, const OrvSecurity* s, double price, double
     if (!IsBasis(s->basis))
         return ORV_BAD_ARGUMENT;
     return static_cast<int>(SecurityYield(FromC(*s), price, *yield));
+}
+
+int OrvSecurityRisk(OrvContext* ctx, const OrvSecurity* s, double yield, OrvRisk* risk) {
+    if (!ctx || !s || !risk)
+        return ORV_NULL_ARGUMENT;
+    if (!IsBasis(s->basis))
+        return ORV_BAD_ARGUMENT;
+    RiskFigures r;
+    const Status st = SecurityRisk(FromC(*s), yield, r);
+    if (st == Status::Ok)
+        *risk = {r.FullPrice, r.Macaulay, r.Modified, r.Convexity, r.Dv01};
+    return static_cast<int>(st);
 }
 }

@@ -153,6 +153,30 @@ const Entry kEntries[] = {
      [](Places& p, int k) {
          return OrvSecurityYield(At(0, k, &p.ctx), At(1, k, &p.security), 113.6, At(2, k, &p.d[1]));
      }},
+    {"OrvSecurityRisk",
+     {"ctx", "s", "risk"},
+     [](Places& p, int k) {
+         return OrvSecurityRisk(At(0, k, &p.ctx), At(1, k, &p.security), 6.25, At(2, k, &p.risk));
+     }},
+    // One row: the yield or price in d[0], the figures in d[1] and d[2], the status in n[0].
+    {"OrvSecurityPrices",
+     {"ctx", "s", "yields", "prices", "accrued", "status"},
+     [](Places& p, int k) {
+         return OrvSecurityPrices(At(0, k, &p.ctx), At(1, k, &p.security), At(2, k, &p.d[0]), 1,
+                                  At(3, k, &p.d[1]), At(4, k, &p.d[2]), At(5, k, &p.n[0]));
+     }},
+    {"OrvSecurityYields",
+     {"ctx", "s", "prices", "yields", "status"},
+     [](Places& p, int k) {
+         return OrvSecurityYields(At(0, k, &p.ctx), At(1, k, &p.security), At(2, k, &p.d[0]), 1,
+                                  At(3, k, &p.d[1]), At(4, k, &p.n[0]));
+     }},
+    {"OrvSecurityRisks",
+     {"ctx", "s", "yields", "risks", "status"},
+     [](Places& p, int k) {
+         return OrvSecurityRisks(At(0, k, &p.ctx), At(1, k, &p.security), At(2, k, &p.d[0]), 1,
+                                 At(3, k, &p.risk), At(4, k, &p.n[0]));
+     }},
 };
 
 TEST(NullArgument, EveryPointerOfEveryEntry) {
@@ -192,7 +216,8 @@ TEST(NullArgument, TheTableHoldsEveryExportedEntry) {
 
 // An array may be NULL when its count says it is empty: a bond with no calls
 // is worked to maturity alone; no room for the cash flows is too little room;
-// a settlement date without extra closings counts the calendar's own.
+// a settlement date without extra closings counts the calendar's own; no
+// securities are no work.
 TEST(NullArgument, AnEmptyArrayMayBeNull) {
     Places p;
     Prepare(p);
@@ -210,6 +235,10 @@ TEST(NullArgument, AnEmptyArrayMayBeNull) {
     EXPECT_EQ(OrvSettlementDate(&p.ctx, 20240528, 1, ORV_CALENDAR_SIFMA_US, nullptr, 0, &p.n[0]),
               ORV_OK);
     EXPECT_EQ(p.n[0], 20240529);
+
+    EXPECT_EQ(OrvSecurityPrices(&p.ctx, nullptr, nullptr, 0, nullptr, nullptr, nullptr), ORV_OK);
+    EXPECT_EQ(OrvSecurityYields(&p.ctx, nullptr, nullptr, 0, nullptr, nullptr), ORV_OK);
+    EXPECT_EQ(OrvSecurityRisks(&p.ctx, nullptr, nullptr, 0, nullptr, nullptr), ORV_OK);
 }
 
 } // namespace

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: MIT
+// The risk of a coupon security: against QuantLib's BondFunctions on a
+// FixedRateBond with the same schedule, where QuantLib's times and amounts are
+// the formulas' (Actual/Actual as ISMA counts it, 30/360 on coupon days up to
+// the 28th; odd first periods short and long, an odd last one, the final
+// regular period at simple interest as QuantLib's SimpleThenCompounded), and
+// against the engine's own price on every shape and basis: modified duration
+// is the fall of the full price by the yield, convexity that of modified
+// duration times the full price.
+#include "orvane/analysis.hpp"
+#include "orvane/security.hpp"
+
+#include <ql/instruments/bonds/fixedratebond.hpp>
+#include <ql/interestrate.hpp>
+#include <ql/pricingengines/bond/bondfunctions.hpp>
+#include <ql/settings.hpp>
+#include <ql/time/calendars/nullcalendar.hpp>
+#include <ql/time/daycounters/actualactual.hpp>
+#include <ql/time/daycounters/thirty360.hpp>
+#include <ql/time/schedule.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace ql = QuantLib;
+using namespace orvane;
+
+ql::Date QlDate(std::int32_t n) {
+    return {static_cast<ql::Day>(n % 100), static_cast<ql::Month>(n / 100 % 100), n / 10000};
+}
+
+struct RiskCase {
+    Security security;
+    double yield;
+    Shape shape;
+};
+
+Security Terms(std::int32_t settle, std::int32_t maturity, int frequency, Basis basis, double rate,
+               std::int32_t issue = 0, std::int32_t first = 0, std::int32_t last = 0) {
+    Security s;
+    s.Settlement = settle;
+    s.Maturity = maturity;
+    s.Frequency = frequency;
+    s.DayBasis = basis;
+    s.Rate = rate;
+    s.Issue = issue;
+    s.FirstCoupon = first;
+    s.LastCoupon = last;
+    return s;
+}
+
+constexpr Basis kActAct = Basis::ActualActual, k30 = Basis::Us30_360, k30E = Basis::European30_360;
+
+const RiskCase kPeerCases[] = {
+    // regular coupons of every frequency
+    {Terms(20240210, 20340115, 12, kActAct, 5.25), 4.8, Shape::Regular},
+    {Terms(20230620, 20480115, 12, k30, 4.125), 5.9, Shape::Regular},
+    {Terms(20240510, 20311115, 4, kActAct, 6.5), 7.25, Shape::Regular},
+    {Terms(20240510, 20311115, 4, k30E, 6.5), 7.25, Shape::Regular},
+    {Terms(20080215, 20380515, 2, kActAct, 5.75), 6.5, Shape::Regular},
+    {Terms(20080215, 20171115, 2, k30, 0), 6.5, Shape::Regular}, // zero coupon
+    {Terms(20200817, 20350610, 1, kActAct, 2.5), 1.75, Shape::Regular},
+    {Terms(20200817, 20350610, 1, kActAct, 2.5), -0.5, Shape::Regular}, // below zero
+    // the final regular period: simple interest
+    {Terms(20240315, 20240610, 4, kActAct, 6), 5, Shape::LastPeriod},
+    {Terms(20240301, 20240815, 2, k30, 8), 7.5, Shape::LastPeriod},
+    // odd first periods, short and long
+    {Terms(20081111, 20210301, 2, kActAct, 7.85, 20081015, 20090301), 6.25, Shape::OddFirstShort},
+    {Terms(20081111, 20210301, 2, k30, 7.85, 20081015, 20090301), 6.25, Shape::OddFirstShort},
+    {Terms(20240115, 20340620, 4, kActAct, 5, 20231228, 20240320), 4.5, Shape::OddFirstShort},
+    {Terms(20081111, 20210301, 2, kActAct, 7.85, 20080825, 20090301), 6.25, Shape::OddFirstLong},
+    {Terms(20240405, 20290515, 2, kActAct, 3, 20230920, 20240515), 4, Shape::OddFirstLong},
+    {Terms(20240405, 20290515, 12, k30, 3, 20240110, 20240515), 4, Shape::OddFirstLong},
+    // an odd last period shorter than a regular one
+    {Terms(20080220, 20080615, 2, kActAct, 3.75, 0, 0, 20080115), 4.05, Shape::OddLastShort},
+    {Terms(20240301, 20240510, 4, kActAct, 6, 0, 0, 20240215), 5.5, Shape::OddLastShort},
+};
+
+ql::DayCounter PeerDayCount(Basis b) {
+    if (b == kActAct)
+        return ql::ActualActual(ql::ActualActual::ISMA);
+    return ql::Thirty360(b == k30 ? ql::Thirty360::USA : ql::Thirty360::European);
+}
+
+// The schedule the security's layout steps: back from the maturity (from the
+// first coupon to the dated date for an odd first period), forward to the
+// last coupon of an odd last one; a year of regular periods before the
+// settlement keeps every period that matters regular.
+ql::Schedule PeerSchedule(const Security& s) {
+    const ql::Period tenor(static_cast<ql::Frequency>(s.Frequency));
+    const ql::Date maturity = QlDate(s.Maturity);
+    if (s.FirstCoupon != 0)
+        return ql::Schedule(QlDate(s.Issue), maturity, tenor, ql::NullCalendar(), ql::Unadjusted,
+                            ql::Unadjusted, ql::DateGeneration::Backward, false,
+                            QlDate(s.FirstCoupon));
+    if (s.LastCoupon != 0) {
+        const ql::Date last = QlDate(s.LastCoupon);
+        return ql::Schedule(last - ql::Period(1, ql::Years), maturity, tenor, ql::NullCalendar(),
+                            ql::Unadjusted, ql::Unadjusted, ql::DateGeneration::Forward, false,
+                            ql::Date(), last);
+    }
+    return ql::Schedule(QlDate(s.Settlement) - ql::Period(1, ql::Years), maturity, tenor,
+                        ql::NullCalendar(), ql::Unadjusted, ql::Unadjusted,
+                        ql::DateGeneration::Backward, false);
+}
+
+bool Simple(Shape s) {
+    return s == Shape::LastPeriod || s == Shape::OddLastShort || s == Shape::OddLastLong;
+}
+
+// Tolerance: relative 1e-9, the double rounding of sums of a few hundred
+// terms. QuantLib's basis-point value is the change for a rise of 1 bp with
+// its sign, and adds 0.5 x (convexity / 100) x price x (1 bp)^2 to the
+// first-order figure, DV01.
+TEST(SecurityRisk, AgainstQuantLib) {
+    for (const RiskCase& c : kPeerCases) {
+        const Security& s = c.security;
+        SCOPED_TRACE(std::to_string(s.Settlement) + " to " + std::to_string(s.Maturity) + " at " +
+                     std::to_string(c.yield));
+        SecurityLayout l;
+        ASSERT_EQ(LayOut(s, l), Status::Ok);
+        ASSERT_EQ(l.Form, c.shape);
+        RiskFigures r;
+        ASSERT_EQ(SecurityRisk(s, c.yield, r), Status::Ok);
+
+        const ql::Date settle = QlDate(s.Settlement);
+        ql::Settings::instance().evaluationDate() = settle;
+        const ql::DayCounter dc = PeerDayCount(s.DayBasis);
+        const ql::FixedRateBond bond(0, 100.0, PeerSchedule(s), std::vector<ql::Rate>{s.Rate / 100},
+                                     dc);
+        const ql::InterestRate rate(c.yield / 100, dc,
+                                    Simple(c.shape) ? ql::SimpleThenCompounded : ql::Compounded,
+                                    static_cast<ql::Frequency>(s.Frequency));
+        const double full = ql::BondFunctions::dirtyPrice(bond, rate, settle);
+        const double modified =
+            ql::BondFunctions::duration(bond, rate, ql::Duration::Modified, settle);
+        const double convexity = ql::BondFunctions::convexity(bond, rate, settle);
+        const double bpv = ql::BondFunctions::basisPointValue(bond, rate, settle);
+        auto near = [](double engine, double peer) {
+            EXPECT_NEAR(engine, peer, 1e-9 * std::fabs(peer) + 1e-12);
+        };
+        near(r.FullPrice, full);
+        near(r.Modified, modified);
+        near(r.Convexity, convexity);
+        near(r.Dv01 - 0.5 * convexity / 100 * full * 1e-8, -bpv);
+        if (Simple(c.shape)) // QuantLib's Macaulay duration is for compound yields alone
+            near(r.Macaulay, modified * (1 + c.yield / 100 * r.Macaulay));
+        else
+            near(r.Macaulay,
+                 ql::BondFunctions::duration(bond, rate, ql::Duration::Macaulay, settle));
+        double price = 0, accrued = 0;
+        ASSERT_EQ(SecurityPrice(s, c.yield, price, accrued), Status::Ok);
+        near(price + accrued, r.FullPrice);
+    }
+}
+
+// Every shape and basis against the engine's own price, by central
+// differences 1e-4 % apart: modified duration x full price is the fall of
+// price + accrued, convexity x full price the fall of modified duration x full
+// price. Relative 1e-7: the doubles' rounding over the step.
+TEST(SecurityRisk, DerivativesOfThePrice) {
+    const RiskCase cases[] = {
+        {Terms(20240210, 20540131, 12, kActAct, 5.25), 4.8, Shape::Regular},
+        {Terms(20230620, 20480131, 2, k30, 4.125), 5.9, Shape::Regular},
+        {Terms(20230620, 20480131, 1, Basis::Actual360, 4.125), 5.9, Shape::Regular},
+        {Terms(20230620, 20250228, 4, Basis::Actual365, 9), 0.25, Shape::Regular},
+        {Terms(20240301, 20240331, 12, Basis::Actual360, 6), 5, Shape::LastPeriod},
+        {Terms(20081111, 20210301, 2, Basis::Actual365, 7.85, 20081015, 20090301), 6.25,
+         Shape::OddFirstShort},
+        {Terms(20081111, 20210301, 4, k30E, 7.85, 20071015, 20090301), 6.25, Shape::OddFirstLong},
+        {Terms(20080220, 20080615, 2, Basis::Actual360, 3.75, 0, 0, 20080115), 4.05,
+         Shape::OddLastShort},
+        {Terms(20080220, 20090615, 2, k30, 3.75, 0, 0, 20071015), 4.05, Shape::OddLastLong},
+        {Terms(20080220, 20090615, 12, kActAct, 3.75, 0, 0, 20080131), 14, Shape::OddLastLong},
+    };
+    constexpr double h = 1e-4; // percent
+    for (const RiskCase& c : cases) {
+        const Security& s = c.security;
+        SCOPED_TRACE(std::to_string(s.Settlement) + " to " + std::to_string(s.Maturity));
+        SecurityLayout l;
+        ASSERT_EQ(LayOut(s, l), Status::Ok);
+        ASSERT_EQ(l.Form, c.shape);
+        RiskFigures at, up, down;
+        ASSERT_EQ(SecurityRisk(s, c.yield, at), Status::Ok);
+        ASSERT_EQ(SecurityRisk(s, c.yield + h, up), Status::Ok);
+        ASSERT_EQ(SecurityRisk(s, c.yield - h, down), Status::Ok);
+        double pUp, aUp, pDown, aDown;
+        ASSERT_EQ(SecurityPrice(s, c.yield + h, pUp, aUp), Status::Ok);
+        ASSERT_EQ(SecurityPrice(s, c.yield - h, pDown, aDown), Status::Ok);
+        const double slope = ((pDown + aDown) - (pUp + aUp)) / (2 * h / 100);
+        EXPECT_NEAR(at.Modified * at.FullPrice, slope, 1e-7 * slope);
+        const double bend =
+            (down.Modified * down.FullPrice - up.Modified * up.FullPrice) / (2 * h / 100);
+        EXPECT_NEAR(at.Convexity * at.FullPrice, bend, 1e-7 * bend);
+        EXPECT_DOUBLE_EQ(at.Dv01, at.Modified * at.FullPrice / 10000);
+        if (!Simple(c.shape)) {
+            EXPECT_DOUBLE_EQ(at.Modified, at.Macaulay / (1 + c.yield / 100 / s.Frequency));
+        }
+    }
+}
+
+// The refusals are the price's, and a yield at which a figure is no number.
+TEST(SecurityRisk, Refusals) {
+    const Security good = Terms(20240210, 20340115, 12, kActAct, 5.25);
+    Security frequency = good, dates = good, rate = good;
+    frequency.Frequency = 3;
+    dates.Maturity = 20240210;
+    rate.Rate = -1;
+    const struct {
+        const Security& s;
+        double yield;
+        Status status;
+    } cases[] = {
+        {frequency, 5, Status::BadArgument},
+        {dates, 5, Status::BadDates},
+        {rate, 5, Status::OutOfRange},
+        {good, NAN, Status::OutOfRange},
+        {good, -1200, Status::OutOfRange},
+        {good, -1199.9999, Status::OutOfRange},
+        {Terms(20240301, 20240331, 12, kActAct, 6), -1e6, Status::OutOfRange}, // 1 + T r <= 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yield);
+        RiskFigures r{1, 2, 3, 4, 5};
+        EXPECT_EQ(SecurityRisk(c.s, c.yield, r), c.status);
+        EXPECT_EQ(r.FullPrice, 1);
+        EXPECT_EQ(r.Dv01, 5);
+    }
+}
+
+} // namespace
