@@ -1,13 +1,25 @@
 // The calculator's default settlement date and the market conventions.
 #include "orvane/settlement.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace orvane {
 
+namespace {
+
+// The roll steps over a holiday by its month and day alone, on the two-digit
+// calendar, so it takes fixed days that no weekend moves and no year limits.
+constexpr bool IsFixedEveryYear(const HolidayRule& r) {
+    return r.kind == HolidayRule::Fixed && r.observed == HolidayRule::AsIs &&
+           r.firstYear == kFirstCalendarYear && r.lastYear == kLastCalendarYear;
+}
+static_assert(std::ranges::all_of(holiday_rules::kClassic, IsFixedEveryYear));
+
+} // namespace
+
 void RollToBusinessDay(DateRec& d, int century) {
     auto weekday = [&] { return civil::Weekday(century + d.Year, d.Month, d.Day); };
-    auto is = [&](int month, int day) { return d.Month == month && d.Day == day; };
     constexpr int Sunday = 0, Saturday = 6;
     // Both tests read the same weekday, so at most one of them moves the date.
     const int w = weekday();
@@ -15,12 +27,10 @@ void RollToBusinessDay(DateRec& d, int century) {
         AddDays(d, 1);
     if (w == Saturday)
         AddDays(d, 2);
-    if (is(1, 1))
-        AddDays(d, 1);
-    if (is(7, 4))
-        AddDays(d, 1);
-    if (is(12, 25))
-        AddDays(d, 1);
+    // Each holiday in the table's order, one day past it.
+    for (const HolidayRule& holiday : holiday_rules::kClassic)
+        if (d.Month == holiday.month && d.Day == holiday.day)
+            AddDays(d, 1);
     if (weekday() == Saturday)
         AddDays(d, 2);
 }
@@ -57,7 +67,7 @@ Status ConventionSettlement(SettlementConvention convention, civil::CivilDate tr
     const int i = static_cast<int>(convention);
     if (i < 0 || i >= kConventionCount)
         return Status::BadArgument;
-    if (convention != SettlementConvention::Classic)
+    if (convention != SettlementConvention::ThreeDays)
         return SettlementDate(trade, kSifmaDays[i], BusinessCalendar::SifmaUs, extraClosings,
                               settlement);
     if (trade.year < kFirstCalendarYear || trade.year > kLastCalendarYear || !civil::IsValid(trade))

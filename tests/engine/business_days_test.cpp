@@ -23,15 +23,26 @@ std::string_view RuleFor(BusinessCalendar calendar, CivilDate d) {
     return "";
 }
 
+// A day and the SIFMA rule that closes it, "" for an open weekday.
+struct Day {
+    CivilDate date;
+    std::string_view rule;
+};
+
+void ExpectSifma(std::span<const Day> days) {
+    for (const Day& d : days) {
+        SCOPED_TRACE(civil::ToNumber(d.date));
+        EXPECT_EQ(RuleFor(BusinessCalendar::SifmaUs, d.date), d.rule);
+        EXPECT_EQ(Closed(BusinessCalendar::SifmaUs, d.date), !d.rule.empty());
+    }
+}
+
 } // namespace
 
 // SIFMA's full closes, with the weekend moves of each fixed date, the first
 // year of Juneteenth and the one-off closes; the days beside them stay open.
 TEST(SifmaCalendar, NamedDays) {
-    struct Case {
-        CivilDate date;
-        std::string_view rule; // "" for an open weekday
-    } cases[] = {
+    const Day days[] = {
         // Memorial Day 2024 and the first T+1 days after it
         {{2024, 5, 27}, "Memorial Day"},
         {{2024, 5, 28}, ""},
@@ -71,19 +82,49 @@ TEST(SifmaCalendar, NamedDays) {
         {{2025, 10, 13}, "Columbus Day"},
         {{2025, 11, 27}, "Thanksgiving Day"},
         {{2025, 11, 28}, ""}, // an early close settles
-        // one-off full closes, and the early close before Sandy's
+        // one-off full closes; the unscheduled early closes settle
         {{2004, 6, 11}, "National day of mourning, President Reagan"},
-        {{2007, 1, 2}, "National day of mourning, President Ford"},
+        {{2007, 1, 2}, ""}, // President Ford: a 2:00 p.m. close
         {{2012, 10, 30}, "Hurricane Sandy"},
-        {{2012, 10, 29}, ""},
+        {{2012, 10, 29}, ""}, // the noon close before it
         {{2018, 12, 5}, "National day of mourning, President G. H. W. Bush"},
         {{2019, 12, 5}, ""}, // a one-off is not kept in other years
+        {{2025, 1, 9}, ""},  // President Carter: a 2:00 p.m. close
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(civil::ToNumber(c.date));
-        EXPECT_EQ(RuleFor(BusinessCalendar::SifmaUs, c.date), c.rule);
-        EXPECT_EQ(Closed(BusinessCalendar::SifmaUs, c.date), !c.rule.empty());
-    }
+    ExpectSifma(days);
+}
+
+// Each rule in the years the market kept it: the fixed dates before the
+// Monday holidays of 1971, Veterans Day in October 1971-1977, Martin Luther
+// King Jr. Day from 1986.
+TEST(SifmaCalendar, RulesThroughHistory) {
+    const Day days[] = {
+        // Martin Luther King Jr. Day: first kept on 20 January 1986
+        {{1970, 1, 19}, ""},
+        {{1983, 1, 17}, ""}, // the year the holiday became law
+        {{1985, 1, 21}, ""},
+        {{1986, 1, 20}, "Martin Luther King Jr. Day"},
+        // 22 February and 30 May until 1970, the nearest weekday of a weekend's
+        {{1962, 2, 22}, "Washington's Birthday"},
+        {{1970, 2, 23}, "Washington's Birthday"}, // a Sunday's on the Monday
+        {{1970, 2, 16}, ""},
+        {{1971, 2, 15}, "Presidents' Day"},
+        {{1962, 5, 30}, "Memorial Day"},
+        {{1970, 5, 29}, "Memorial Day"}, // a Saturday's on the Friday
+        {{1970, 5, 25}, ""},
+        {{1971, 5, 31}, "Memorial Day"},
+        // Columbus Day from 1971 only
+        {{1970, 10, 12}, ""},
+        {{1971, 10, 11}, "Columbus Day"},
+        // Veterans Day: 11 November, the fourth Monday of October 1971-1977
+        {{1970, 11, 11}, "Veterans Day"},
+        {{1971, 10, 25}, "Veterans Day"},
+        {{1971, 11, 11}, ""},
+        {{1977, 10, 24}, "Veterans Day"},
+        {{1978, 11, 10}, ""}, // a Saturday's closes no Friday
+        {{1979, 11, 12}, "Veterans Day"},
+    };
+    ExpectSifma(days);
 }
 
 // The classic calendar: weekends and three fixed days, none of them moved.

@@ -55,6 +55,20 @@ TEST(DefaultSettlement, IsTheClassicCalendarsNextOpenDay) {
     }
 }
 
+// The default of every trade day 1900-2199 (two-digit year, month, day, as
+// the window keeps it), folded into one FNV-1a hash: the value the rule has
+// always given, so that no change to the classic table or the roll moves a
+// single day unseen.
+TEST(DefaultSettlement, EveryDay1900To2199AsEver) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (long z = Serial({1900, 1, 1}); z <= Serial({2199, 12, 31}); ++z) {
+        const DateRec d = DefaultSettlement(civil::CivilFromDays(z));
+        for (const int v : {int{d.Year}, int{d.Month}, int{d.Day}})
+            hash = (hash ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
+    }
+    EXPECT_EQ(hash, 0x4d09abe9b8fb92d8ull);
+}
+
 // The conventions a desk picks from: the default as it is, and open days on
 // the SIFMA calendar with the desk's extra closings.
 TEST(ConventionSettlement, EachConvention) {
@@ -72,10 +86,10 @@ TEST(ConventionSettlement, EachConvention) {
         {C::Cash, {2024, 5, 27}, false, {2024, 5, 28}}, // a closed day settles on the next
         {C::Cash, {2024, 5, 28}, false, {2024, 5, 28}},
         {C::RegularWay, {2024, 5, 28}, true, {2024, 5, 30}},
-        {C::Classic, {2024, 5, 16}, false, {2024, 5, 20}},
-        {C::Classic, {2024, 5, 26}, true, {2024, 5, 29}}, // the default knows no closings
-        {C::Classic, {2099, 12, 29}, false, {2100, 1, 4}},
-        {C::Classic, {2100, 2, 25}, false, {2100, 2, 29}}, // the two-digit leap day
+        {C::ThreeDays, {2024, 5, 16}, false, {2024, 5, 20}},
+        {C::ThreeDays, {2024, 5, 26}, true, {2024, 5, 29}}, // the default knows no closings
+        {C::ThreeDays, {2099, 12, 29}, false, {2100, 1, 4}},
+        {C::ThreeDays, {2100, 2, 25}, false, {2100, 2, 29}}, // the two-digit leap day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ConventionName(c.convention));
@@ -89,8 +103,8 @@ TEST(ConventionSettlement, EachConvention) {
 
     CivilDate out{1, 1, 1};
     EXPECT_EQ(ConventionSettlement(static_cast<C>(4), {2024, 5, 28}, {}, out), Status::BadArgument);
-    EXPECT_EQ(ConventionSettlement(C::Classic, {2023, 2, 29}, {}, out), Status::BadDates);
-    EXPECT_EQ(ConventionSettlement(C::Classic, {1899, 12, 30}, {}, out), Status::BadDates);
+    EXPECT_EQ(ConventionSettlement(C::ThreeDays, {2023, 2, 29}, {}, out), Status::BadDates);
+    EXPECT_EQ(ConventionSettlement(C::ThreeDays, {1899, 12, 30}, {}, out), Status::BadDates);
     EXPECT_EQ(out, (CivilDate{1, 1, 1}));
     EXPECT_EQ(ConventionName(C::RegularWay), "Regular way (T+1)");
     EXPECT_EQ(ConventionName(static_cast<C>(-1)), "");

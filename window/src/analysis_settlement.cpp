@@ -25,7 +25,7 @@ namespace {
 using C = SettlementConvention;
 
 // The lists' order: today's conventions first, the calculator's own last.
-constexpr C kListed[] = {C::RegularWay, C::TPlus2, C::Cash, C::Classic};
+constexpr C kListed[] = {C::RegularWay, C::TPlus2, C::Cash, C::ThreeDays};
 
 civil::CivilDate Civil(const QDate& d) {
     return {d.year(), d.month(), d.day()};
@@ -63,7 +63,7 @@ QString RuleWords(C c, civil::CivilDate trade, civil::CivilDate settle) {
         if (settle == trade)
             return s + ": the trade date, open on the SIFMA calendar.";
         return s + ": the first open day after " + t + ", which the SIFMA calendar closes.";
-    case C::Classic:
+    case C::ThreeDays:
         break;
     }
     return s + ": " + t +
@@ -118,7 +118,7 @@ void TAnalysis::BuildSettlementSection() {
     QLabel* conventionCaption = Caption(s.box, "Con&vention");
     s.convention = Conventions(s.box, "AnalysisConvention", "Settlement convention");
     const C byDefault = owner_.DefaultConvention();
-    s.convention->setCurrentIndex(ListIndex(byDefault == C::Classic ? C::RegularWay : byDefault));
+    s.convention->setCurrentIndex(ListIndex(byDefault == C::ThreeDays ? C::RegularWay : byDefault));
     conventionCaption->setBuddy(s.convention);
     grid->addWidget(conventionCaption, 1, 0);
     grid->addWidget(s.convention, 1, 1, Qt::AlignRight);
@@ -153,7 +153,7 @@ void TAnalysis::FillSettlement() {
     if (!s.trade->hasFocus())
         s.trade->setText(Short(trade));
     const auto c = static_cast<C>(s.convention->currentData().toInt());
-    const bool sifma = c != C::Classic;
+    const bool sifma = c != C::ThreeDays;
     const std::span<const std::int32_t> closings =
         sifma ? owner_.ExtraClosings() : std::span<const std::int32_t>();
     const Status result = ConventionSettlement(c, trade, closings, settle_);

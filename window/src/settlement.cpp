@@ -13,7 +13,8 @@ namespace {
 const QString kConventionKey = QStringLiteral("Settlement/DefaultConvention");
 const QString kClosingsFile = QStringLiteral("closings.txt");
 
-// The stored names of the conventions, in the engine's order.
+// The stored names of the conventions, in the engine's order, as users'
+// settings already hold them ("Classic" is the calculator's three-day rule).
 constexpr const char* kStored[kConventionCount] = {"Classic", "RegularWay", "TPlus2", "Cash"};
 
 // Settings that last as long as the window: for a window made without the
@@ -60,7 +61,7 @@ SettlementConvention Orvwin::DefaultConvention() {
     for (int i = 0; i < kConventionCount; ++i)
         if (stored == QLatin1String(kStored[i]))
             return static_cast<SettlementConvention>(i);
-    return SettlementConvention::Classic; // nothing chosen, or a name this version does not know
+    return SettlementConvention::ThreeDays; // nothing chosen, or a name this version does not know
 }
 
 void Orvwin::SetDefaultConvention(SettlementConvention convention) {
@@ -112,7 +113,7 @@ void Orvwin::SetDefaultSettlement() {
     security_.SettleDate = DefaultSettlement(trade);
     editing_.EntryError = 0;
     const SettlementConvention chosen = DefaultConvention();
-    if (chosen == SettlementConvention::Classic)
+    if (chosen == SettlementConvention::ThreeDays)
         return;
     // On the calculator's two-digit scale of today's century: a settlement in
     // the next century is year 100 and more, as the classic rule gives it.

@@ -14,13 +14,14 @@
 namespace orvane {
 
 enum class BusinessCalendar : std::int32_t {
-    Classic = 0, // weekends, 1 January, 4 July and 25 December, nothing moved
+    Classic = 0, // weekends and the classic holidays (holiday_rules::kClassic)
     SifmaUs = 1, // the full closes recommended for US dollar fixed income
 };
 inline constexpr int kCalendarCount = 2;
 inline constexpr int kFirstCalendarYear = 1900, kLastCalendarYear = 2199;
 
-// One day on which a calendar closes, year after year (or in one year only).
+// One day on which a calendar closes, year after year from `firstYear` to
+// `lastYear` (or in one year only).
 struct HolidayRule {
     enum Kind : std::uint8_t {
         Fixed,        // `month`/`day`
@@ -39,6 +40,18 @@ struct HolidayRule {
     int month, day, weekday, nth; // weekday 0 = Sunday .. 6 = Saturday
     Observed observed;
     int firstYear, lastYear;
+
+    // The rule kept only from `year` on, or only until `year`.
+    constexpr HolidayRule From(int year) const {
+        HolidayRule r = *this;
+        r.firstYear = year;
+        return r;
+    }
+    constexpr HolidayRule Until(int year) const {
+        HolidayRule r = *this;
+        r.lastYear = year;
+        return r;
+    }
 };
 
 namespace holiday_rules {
@@ -46,9 +59,8 @@ namespace holiday_rules {
 using R = HolidayRule;
 constexpr int Monday = 1, Thursday = 4, AnyYear = kFirstCalendarYear, Ever = kLastCalendarYear;
 
-constexpr R Fixed(std::string_view name, int month, int day, R::Observed observed,
-                  int firstYear = AnyYear) {
-    return {name, R::Fixed, month, day, 0, 0, observed, firstYear, Ever};
+constexpr R Fixed(std::string_view name, int month, int day, R::Observed observed) {
+    return {name, R::Fixed, month, day, 0, 0, observed, AnyYear, Ever};
 }
 constexpr R Nth(std::string_view name, int month, int weekday, int nth) {
     return {name, R::NthWeekday, month, 0, weekday, nth, R::AsIs, AnyYear, Ever};
@@ -63,31 +75,63 @@ constexpr R OneOff(std::string_view name, int year, int month, int day) {
     return {name, R::Fixed, month, day, 0, 0, R::AsIs, year, year};
 }
 
-// The three holidays of the calculator's own settlement rule.
+// The classic holidays: 1 January, 4 July and 25 December, none moved off a
+// weekend. The classic calendar closes them, and the calculator's default
+// settlement steps over them (RollToBusinessDay, settlement.hpp).
 inline constexpr R kClassic[] = {
     Fixed("New Year's Day", 1, 1, R::AsIs),
     Fixed("Independence Day", 7, 4, R::AsIs),
     Fixed("Christmas Day", 12, 25, R::AsIs),
 };
 
-// SIFMA's full-close recommendations. Good Friday is closed every year: in
-// the years SIFMA advises only an early close, it still advises against
-// settling on it. Early closes are settlement days.
+// The days the US government bond market closes for settlement: the full
+// closes SIFMA (and the Bond Market Association before it) recommends, and
+// the federal holidays in the years the law gave them:
+// - from 1971 the Uniform Monday Holiday Act (Pub. L. 90-363) moved
+//   Washington's Birthday from 22 February and Memorial Day from 30 May to
+//   Mondays, added Columbus Day, and moved Veterans Day to the fourth Monday
+//   of October, where it stayed until 1977 (Pub. L. 94-97 brought it back to
+//   11 November from 1978);
+// - Martin Luther King Jr. Day from its first observance, 20 January 1986
+//   (Pub. L. 98-144, signed 2 November 1983). QuantLib's US government bond
+//   calendar closes it from 1983, before the holiday existed: 17 January
+//   1983, 16 January 1984 and 21 January 1985 are open here;
+// - Juneteenth from 2022: signed into law on 17 June 2021, when SIFMA
+//   recommended no close for the Friday after (Fedwire was open), and first
+//   recommended as a full close for 20 June 2022.
+// Before 1950 the earliest rules are carried back; they are no record of the
+// closes of those years.
+//
+// Good Friday is closed every year. When the payrolls report falls on it,
+// SIFMA recommends a noon early close for trading and, "consistent with past
+// practice", that the day "not be treated as a good settlement day" (its
+// Good Friday recommendations of 21 March 2012, 9 March 2015 and 20 March
+// 2026). So 3 April 2015 is closed here; QuantLib 1.29 opens it.
+//
+// Other early closes are settlement days, the unscheduled ones too:
+// 2 January 2007 (President Ford's day of mourning: SIFMA recommended a
+// 2:00 p.m. close; the Reserve Banks and DTC stayed open), 29 October 2012
+// (Hurricane Sandy: noon) and 9 January 2025 (President Carter's day of
+// mourning: 2:00 p.m., settlement open by SIFMA's unscheduled-close matrix).
+// The one-off full closes end the table.
 inline constexpr R kSifmaUs[] = {
     Fixed("New Year's Day", 1, 1, R::SundayToMonday),
-    Nth("Martin Luther King Jr. Day", 1, Monday, 3),
-    Nth("Presidents' Day", 2, Monday, 3),
+    Nth("Martin Luther King Jr. Day", 1, Monday, 3).From(1986),
+    Fixed("Washington's Birthday", 2, 22, R::NearestWeekday).Until(1970),
+    Nth("Presidents' Day", 2, Monday, 3).From(1971),
     FromEaster("Good Friday", -2),
-    Last("Memorial Day", 5, Monday),
-    Fixed("Juneteenth", 6, 19, R::NearestWeekday, 2022),
+    Fixed("Memorial Day", 5, 30, R::NearestWeekday).Until(1970),
+    Last("Memorial Day", 5, Monday).From(1971),
+    Fixed("Juneteenth", 6, 19, R::NearestWeekday).From(2022),
     Fixed("Independence Day", 7, 4, R::NearestWeekday),
     Nth("Labor Day", 9, Monday, 1),
-    Nth("Columbus Day", 10, Monday, 2),
-    Fixed("Veterans Day", 11, 11, R::SundayToMonday),
+    Nth("Columbus Day", 10, Monday, 2).From(1971),
+    Fixed("Veterans Day", 11, 11, R::SundayToMonday).Until(1970),
+    Nth("Veterans Day", 10, Monday, 4).From(1971).Until(1977),
+    Fixed("Veterans Day", 11, 11, R::SundayToMonday).From(1978),
     Nth("Thanksgiving Day", 11, Thursday, 4),
     Fixed("Christmas Day", 12, 25, R::NearestWeekday),
     OneOff("National day of mourning, President Reagan", 2004, 6, 11),
-    OneOff("National day of mourning, President Ford", 2007, 1, 2),
     OneOff("Hurricane Sandy", 2012, 10, 30),
     OneOff("National day of mourning, President G. H. W. Bush", 2018, 12, 5),
 };

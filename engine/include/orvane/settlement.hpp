@@ -10,11 +10,11 @@
 // default, and the market conventions a desk may choose instead.
 namespace orvane {
 
-// Moves `d` forward off weekends and three fixed holidays (1 January,
-// 4 July, 25 December; a holiday on a weekend is not carried to the next
-// weekday). Weekdays are those of the real date that `d` denotes in the
-// century that begins with year `century` (today's year less its last two
-// digits); a year carried past 99 counts on from it.
+// Moves `d` forward off weekends and the classic holidays (1 January,
+// 4 July, 25 December: holiday_rules::kClassic; a holiday on a weekend is not
+// carried to the next weekday). Weekdays are those of the real date that `d`
+// denotes in the century that begins with year `century` (today's year less
+// its last two digits); a year carried past 99 counts on from it.
 void RollToBusinessDay(DateRec& d, int century);
 
 // The calculator's default settlement for a trade `today`: three calendar
@@ -23,11 +23,10 @@ void RollToBusinessDay(DateRec& d, int century);
 // days cross into the next century.
 DateRec DefaultSettlement(civil::CivilDate today);
 
-// The settlement rules a desk picks from. Classic is the calculator's default
-// above; the others count open days on the SIFMA calendar, with the caller's
-// extra closings.
+// The settlement rules a desk picks from: the calculator's default above,
+// and open days on the SIFMA calendar with the caller's extra closings.
 enum class SettlementConvention : int {
-    Classic = 0,    // three calendar days, then the classic roll
+    ThreeDays = 0,  // DefaultSettlement: three calendar days, then the classic roll
     RegularWay = 1, // T+1 on the SIFMA calendar
     TPlus2 = 2,     // T+2 on the SIFMA calendar
     Cash = 3,       // T+0 on the SIFMA calendar: the trade date, or the next open day
@@ -38,7 +37,7 @@ inline constexpr int kConventionCount = 4;
 std::string_view ConventionName(SettlementConvention c);
 
 // The settlement of a trade under `convention`, with a four-digit year.
-// Classic gives DefaultSettlement's date (and ignores the extra closings);
+// ThreeDays gives DefaultSettlement's date (and ignores the extra closings);
 // on every-fourth-year two-digit years it may be 29 February 1900 or 2100,
 // which the calculator's fields accept. Statuses as SettlementDate's.
 Status ConventionSettlement(SettlementConvention convention, civil::CivilDate trade,
