@@ -9,6 +9,7 @@
 #include "orvane/engine.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -69,9 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ORV_CHECK(std::isfinite(risk.fullPrice) && std::isfinite(risk.macaulay) &&
                   std::isfinite(risk.modified) && std::isfinite(risk.convexity) &&
                   std::isfinite(risk.dv01));
+        // the two figures and the full price are each rounded once, to a
+        // double or among the subnormals to a step of denorm_min
         const double full = out[0] + out[1];
         ORV_CHECK(std::fabs(risk.fullPrice - full) <=
-                  1e-12 * (std::fabs(out[0]) + std::fabs(out[1])));
+                  1e-12 * (std::fabs(out[0]) + std::fabs(out[1])) +
+                      8 * std::numeric_limits<double>::denorm_min());
     } else {
         ORV_CHECK(std::memcmp(&risk, &untouched, sizeof risk) == 0);
     }

@@ -67,6 +67,12 @@ Status SecurityRisk(const Security& s, double yield, RiskFigures& risk) {
         modified = macaulay / discount;
         convexity = 2 * modified * modified;
     }
+    // Refused where the price is: the clean price and the accrued interest
+    // as SecurityPrice works them out must be numbers too.
+    const ld accrued = t.coupon * l.Accrued;
+    if (!std::isfinite(static_cast<double>(full - accrued)) ||
+        !std::isfinite(static_cast<double>(accrued)))
+        return Status::OutOfRange;
     const RiskFigures out{static_cast<double>(full), static_cast<double>(macaulay),
                           static_cast<double>(modified), static_cast<double>(convexity),
                           static_cast<double>(modified * full / 10000)};

@@ -207,10 +207,12 @@ TEST(SecurityRisk, DerivativesOfThePrice) {
 // The refusals are the price's, and a yield at which a figure is no number.
 TEST(SecurityRisk, Refusals) {
     const Security good = Terms(20240210, 20340115, 12, kActAct, 5.25);
-    Security frequency = good, dates = good, rate = good;
+    Security frequency = good, dates = good, rate = good, huge = good;
     frequency.Frequency = 3;
     dates.Maturity = 20240210;
     rate.Rate = -1;
+    // seven years accrued of an odd last period: no double, though the full price is
+    huge = Terms(20081111, 20210315, 1, Basis::Actual365, 1.7e308, 0, 0, 20010110);
     const struct {
         const Security& s;
         double yield;
@@ -222,12 +224,18 @@ TEST(SecurityRisk, Refusals) {
         {good, NAN, Status::OutOfRange},
         {good, -1200, Status::OutOfRange},
         {good, -1199.9999, Status::OutOfRange},
+        {huge, 1000, Status::OutOfRange},
         {Terms(20240301, 20240331, 12, kActAct, 6), -1e6, Status::OutOfRange}, // 1 + T r <= 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yield);
         RiskFigures r{1, 2, 3, 4, 5};
         EXPECT_EQ(SecurityRisk(c.s, c.yield, r), c.status);
+        double price = 0, accrued = 0;
+        const Status priced = SecurityPrice(c.s, c.yield, price, accrued);
+        if (priced != Status::Ok) {
+            EXPECT_EQ(priced, c.status);
+        }
         EXPECT_EQ(r.FullPrice, 1);
         EXPECT_EQ(r.Dv01, 5);
     }

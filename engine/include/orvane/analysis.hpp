@@ -54,8 +54,9 @@ Status BondRisk(const BondTerms& b, double yield, RiskFigures& risk);
 // number of periods after the next coupon; in the simple shapes (the final
 // period, an odd last period) the one payment at maturity is discounted at
 // simple interest, so its modified duration is the time to it over
-// 1 + time x yield, and its convexity twice the square of that. The statuses
-// are SecurityPrice's, and OutOfRange for a figure that is not finite.
+// 1 + time x yield, and its convexity twice the square of that. Refused where
+// SecurityPrice refuses, with its status, and OutOfRange for a figure that is
+// not finite.
 Status SecurityRisk(const Security& s, double yield, RiskFigures& risk);
 
 // One redemption date of a call schedule and its price per 100.

@@ -228,7 +228,8 @@ ORV_API int OrvSecurityYield(OrvContext *ctx, const OrvSecurity *s, double price
    and modified duration in years, convexity in years squared, and dv01, the
    fall of the full price per 100 of face for a rise of 0.01 %. In the final
    period (and an odd last one) the payment at maturity is discounted at
-   simple interest, as the price is. OrvSecurityPrice's statuses. */
+   simple interest, as the price is. Refused where OrvSecurityPrice refuses,
+   with its status, and ORV_OUT_OF_RANGE for a figure that is not finite. */
 ORV_API int OrvSecurityRisk(OrvContext *ctx, const OrvSecurity *s, double yield, OrvRisk *risk);
 
 /* The coupon-security entries over arrays of n securities: row i is the
