@@ -46,6 +46,7 @@ inline void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 void RegisterEngineBenchmarks();
 void RegisterQuantLibBenchmarks();
 void RegisterSettlementBenchmarks();
+void RegisterSecurityBatchBenchmarks();
 
 // QuantLib on the same bond, outside the timing: for the agreement check.
 struct QuantLibFigures {
@@ -68,6 +69,13 @@ constexpr const char* kYieldPrefix = "engine C BondCalc yield ";
 constexpr const char* kPower4 = "engine Power x4 (P1 P2 P3 V)";
 constexpr const char* kQlPrice = "QuantLib cleanPrice 30/360BB";
 constexpr const char* kQlYield = "QuantLib yield 30/360BB";
+// 10,000 mixed securities a call, one at a time and over arrays.
+constexpr const char* kSinglePrices = "engine C OrvSecurityPrice x 10000 rows";
+constexpr const char* kBatchPrices = "engine C OrvSecurityPrices 10000 rows";
+constexpr const char* kSingleYields = "engine C OrvSecurityYield x 10000 rows";
+constexpr const char* kBatchYields = "engine C OrvSecurityYields 10000 rows";
+constexpr const char* kSingleRisks = "engine C OrvSecurityRisk x 10000 rows";
+constexpr const char* kBatchRisks = "engine C OrvSecurityRisks 10000 rows";
 } // namespace names
 
 // Runs the registered benchmarks through a console reporter that keeps the

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     bench::RegisterEngineBenchmarks();
     bench::RegisterQuantLibBenchmarks();
     bench::RegisterSettlementBenchmarks();
+    bench::RegisterSecurityBatchBenchmarks();
     const int rc = bench::RunAndSummarize(color);
     benchmark::Shutdown();
     return counting ? rc : 1;

@@ -158,6 +158,16 @@ int RunAndSummarize(bool color) {
                    false);
     }
 
+    std::printf("\nThe entries over arrays beside the single entries, per row on one thread:\n");
+    const std::pair<const char*, const char*> batches[] = {
+        {names::kBatchPrices, names::kSinglePrices},
+        {names::kBatchYields, names::kSingleYields},
+        {names::kBatchRisks, names::kSingleRisks},
+    };
+    for (const auto& [batch, single] : batches)
+        PrintRatio((std::string(batch).substr(9) + " / one at a time").c_str(),
+                   reporter.Time(batch) / 10000, reporter.Time(single) / 10000, 1.1, false);
+
     bool clean = true;
     std::printf("\nHeap allocations per call (target 0 for the engine):\n");
     for (const auto& [name, m] : reporter.runs) {

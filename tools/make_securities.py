@@ -6,7 +6,7 @@ them, regular schedules, odd first periods short and long and odd last
 periods in proportions 6 : 2 : 2; yields or prices around the market's.
 
     tools/make_securities.py ROWS OUT.csv [--seed N] [--given yield|price|mix]
-                             [--bad PERCENT] [--trade PERCENT]
+                             [--bad PERCENT] [--trade PERCENT] [-j JOBS]
 
 --bad spoils that share of rows in one term each (a date that is no day, a
 frequency or basis not listed, a settlement after maturity, a rate that is no
@@ -120,57 +120,72 @@ def _iso(days):
     return np.where(days < 0, "", text)
 
 
-def write(out, n, seed=1, given="yield", bad=0.0, trade=0.0, chunk=200_000):
+def _rows(start, m, seed, given, bad, trade):
+    """Rows start .. start + m of the file, as text."""
+    part = start // CHUNK
+    t = draw(m, seed * 1000003 + part)
+    t["price"] = _market_prices(t)
+    rng = np.random.default_rng(seed * 7919 + part)
+    col = {
+        "id": np.char.add("S", (np.arange(start, start + m) + 1).astype(str)),
+        "settlement": _iso(t["settlement"]),
+        "maturity": _iso(t["maturity"]),
+        "issue": _iso(t["issue"]),
+        "first_coupon": _iso(t["first_coupon"]),
+        "last_coupon": _iso(t["last_coupon"]),
+        "frequency": t["frequency"].astype(str),
+        "basis": t["basis_text"],
+        "rate": t["rate"].astype(str),
+        "redemption": t["redemption"].astype(str),
+        "yield": t["yield"].astype(str),
+        "price": np.round(t["price"], 3).astype(str),
+    }
+    from_price = {"yield": np.zeros(m, bool), "price": np.ones(m, bool),
+                  "mix": rng.random(m) < 0.5}[given]
+    col["yield"] = np.where(from_price, "", col["yield"])
+    col["price"] = np.where(from_price, col["price"], "")
+    traded = rng.random(m) < trade
+    col["trade"] = np.where(traded, _iso(t["settlement"] - 1), "")
+    col["settle_rule"] = np.where(traded, "T+1", "")
+    col["settlement"] = np.where(traded, "", col["settlement"])
+    rows = [",".join(r) for r in zip(*(col[h].tolist() for h in HEADER))]
+    spoiled = np.flatnonzero(rng.random(m) < bad)
+    kinds = rng.integers(0, 6, len(spoiled))
+    for i, kind in zip(spoiled.tolist(), kinds.tolist()):
+        f = rows[i].split(",")
+        if kind == 0:
+            f[2] = f[2][:5] + "02-30"
+        elif kind == 1:
+            f[6] = "3"
+        elif kind == 2:
+            f[7] = "act/366"
+        elif kind == 3:
+            f[1], f[2] = "2031-01-01", "2030-01-01"
+            f[3] = f[4] = f[5] = f[12] = f[13] = ""
+        elif kind == 4:
+            f[8] = "abc"
+        else:
+            f = f[:-1]
+        rows[i] = ",".join(f)
+    return "\n".join(rows) + "\n"
+
+
+CHUNK = 200_000
+
+
+def write(out, n, seed=1, given="yield", bad=0.0, trade=0.0, jobs=1):
+    """The file of n rows into `out` (text), its parts made on `jobs` processes."""
     out.write(",".join(HEADER) + "\n")
-    for part, start in enumerate(range(0, n, chunk)):
-        m = min(chunk, n - start)
-        t = draw(m, seed * 1000003 + part)
-        t["price"] = _market_prices(t)
-        rng = np.random.default_rng(seed * 7919 + part)
-        col = {
-            "id": np.char.add("S", (np.arange(start, start + m) + 1).astype(str)),
-            "settlement": _iso(t["settlement"]),
-            "maturity": _iso(t["maturity"]),
-            "issue": _iso(t["issue"]),
-            "first_coupon": _iso(t["first_coupon"]),
-            "last_coupon": _iso(t["last_coupon"]),
-            "frequency": t["frequency"].astype(str),
-            "basis": t["basis_text"],
-            "rate": t["rate"].astype(str),
-            "redemption": t["redemption"].astype(str),
-            "yield": t["yield"].astype(str),
-            "price": np.round(t["price"], 3).astype(str),
-            "trade": np.full(m, "", dtype="U10"),
-            "settle_rule": np.full(m, "", dtype="U3"),
-        }
-        from_price = {"yield": np.zeros(m, bool), "price": np.ones(m, bool),
-                      "mix": rng.random(m) < 0.5}[given]
-        col["yield"] = np.where(from_price, "", col["yield"])
-        col["price"] = np.where(from_price, col["price"], "")
-        traded = rng.random(m) < trade
-        col["trade"] = np.where(traded, _iso(t["settlement"] - 1), "")
-        col["settle_rule"] = np.where(traded, "T+1", "")
-        col["settlement"] = np.where(traded, "", col["settlement"])
-        rows = [",".join(r) for r in zip(*(col[h].tolist() for h in HEADER))]
-        spoiled = np.flatnonzero(rng.random(m) < bad)
-        kinds = rng.integers(0, 6, len(spoiled))
-        for i, kind in zip(spoiled.tolist(), kinds.tolist()):
-            f = rows[i].split(",")
-            if kind == 0:
-                f[2] = f[2][:5] + "02-30"
-            elif kind == 1:
-                f[6] = "3"
-            elif kind == 2:
-                f[7] = "act/366"
-            elif kind == 3:
-                f[1], f[2] = "2031-01-01", "2030-01-01"
-                f[3] = f[4] = f[5] = f[12] = f[13] = ""
-            elif kind == 4:
-                f[8] = "abc"
-            else:
-                f = f[:-1]
-            rows[i] = ",".join(f)
-        out.write("\n".join(rows) + "\n")
+    parts = [(start, min(CHUNK, n - start), seed, given, bad, trade) for start in range(0, n, CHUNK)]
+    if jobs <= 1 or len(parts) <= 1:
+        for p in parts:
+            out.write(_rows(*p))
+        return
+    from concurrent.futures import ProcessPoolExecutor
+
+    with ProcessPoolExecutor(jobs) as pool:
+        for text in pool.map(_rows, *zip(*parts)):
+            out.write(text)
 
 
 def main(argv=None):
@@ -181,9 +196,10 @@ def main(argv=None):
     p.add_argument("--given", choices=("yield", "price", "mix"), default="mix")
     p.add_argument("--bad", type=float, default=0.0, help="percent of rows spoiled")
     p.add_argument("--trade", type=float, default=0.0, help="percent settled by trade date and T+1")
+    p.add_argument("-j", "--jobs", type=int, default=1, help="processes making the rows")
     a = p.parse_args(argv)
     with (sys.stdout if a.output == "-" else open(a.output, "w", newline="")) as out:
-        write(out, a.rows, a.seed, a.given, a.bad / 100, a.trade / 100)
+        write(out, a.rows, a.seed, a.given, a.bad / 100, a.trade / 100, a.jobs)
     return 0
 
 

@@ -66,7 +66,7 @@ FREQUENCIES = (1, 2, 4, 12)
 CALENDAR_SIFMA_US = 1
 
 # Rows below this go to one thread: a thread costs more than they do.
-_MIN_ROWS_PER_THREAD = 4096
+_MIN_ROWS_PER_THREAD = 512
 # The entries count rows in an int32.
 _MAX_ROWS_PER_CALL = 1 << 24
 
@@ -80,6 +80,16 @@ def default_threads():
 
 _pools = {}
 _pools_lock = threading.Lock()
+
+
+def _forget_pools():
+    # A forked child has none of its parent's threads: its pools start afresh.
+    global _pools_lock
+    _pools.clear()
+    _pools_lock = threading.Lock()
+
+
+os.register_at_fork(after_in_child=_forget_pools)
 
 
 def _pool(threads):

@@ -56,7 +56,7 @@ class Processes:
         ctx = multiprocessing.get_context("forkserver")
         ctx.set_forkserver_preload(["orvane.csvfile"])
         self.plan = plan
-        self.window = 2 * jobs
+        self.window = jobs + 4
         self.pool = ProcessPoolExecutor(jobs, mp_context=ctx, initializer=_ignore_interrupts)
 
     def submit(self, block, line, hard):
@@ -159,7 +159,7 @@ def _parser():
                        help="send the work to a running Dask scheduler")
     where.add_argument("--local-cluster", type=int, metavar="N",
                        help="start a Dask cluster of N worker processes on this machine")
-    price.add_argument("--block-size", type=int, default=1 << 21, help=argparse.SUPPRESS)
+    price.add_argument("--block-size", type=int, default=1 << 18, help=argparse.SUPPRESS)
     price.add_argument("--no-progress", action="store_true", help="no progress bar")
     return p
 

@@ -68,7 +68,7 @@ def read_header(f):
     return Plan([n.strip() for n in names])
 
 
-def blocks(f, size=1 << 21):
+def blocks(f, size=1 << 18):
     """Blocks of whole rows from a file open for reading bytes, after its
     header: (bytes, number of the block's first line, hard lines). A block
     ends at a line end outside quotes; when a full block has none (a quote
@@ -291,12 +291,25 @@ class _Lines:
         if self.n == 0:
             return b""
         source = np.concatenate(self.buffers)
-        start = np.stack(self.starts, axis=1).ravel()
-        length = np.stack(self.lengths, axis=1).ravel()
-        end = np.cumsum(length)
-        index = np.arange(int(end[-1]), dtype=np.int64)
-        index += np.repeat(start - (end - length), length)
-        return source[index].tobytes()
+        start = np.stack(self.starts, axis=1)
+        length = np.stack(self.lengths, axis=1)
+        # the rows in runs of about _PACK_BYTES, so that the gather's index
+        # stays small whatever the block
+        row_end = np.cumsum(length.sum(axis=1))
+        cuts = np.searchsorted(row_end, np.arange(_PACK_BYTES, int(row_end[-1]), _PACK_BYTES))
+        out = []
+        for a, b in zip(np.concatenate(([0], cuts)), np.concatenate((cuts, [self.n]))):
+            if a == b:
+                continue
+            s, l = start[a:b].ravel(), length[a:b].ravel()
+            end = np.cumsum(l)
+            index = np.arange(int(end[-1]), dtype=np.int64)
+            index += np.repeat(s - (end - l), l)
+            out.append(source[index].tobytes())
+        return b"".join(out)
+
+
+_PACK_BYTES = 1 << 18
 
 
 def price_block(block, plan, first_line=2, hard=False, threads=1):

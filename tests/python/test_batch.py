@@ -131,3 +131,15 @@ def test_settlement_dates_on_the_sifma_calendar():
     assert got[:3].tolist() == [20240529, 20241226, 20240709]
     assert status.tolist() == [0, 0, 0, orvane.STATUS["bad_dates"], 0]
     assert got[4] == 20240528
+
+
+def test_a_forked_child_prices_on_threads_of_its_own():
+    """multiprocessing's fork after the parent has priced: the child's pool
+    of threads is its own, not the parent's that it lacks."""
+    import multiprocessing
+
+    s, y, _ = drawn(20000, 5)
+    want = orvane.prices(s, y, threads=4)
+    with multiprocessing.get_context("fork").Pool(2) as pool:
+        got = pool.apply_async(orvane.prices, (s, y, 4)).get(timeout=60)
+    assert all(same_bits(a, b) for a, b in zip(got, want))
