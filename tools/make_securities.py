@@ -14,9 +14,15 @@ number, a line with a field too few); --trade gives that share a trade date
 and T+1 in place of the settlement. The same seed writes the same file.
 """
 import argparse
+import pathlib
 import sys
 
 import numpy as np
+
+try:
+    import orvane  # noqa: F401  the prices at the drawn yields come from the engine
+except ImportError:  # run from the source tree
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "python"))
 
 BASIS_TEXT = np.array(["30/360", "act/act", "act/360", "act/365", "30e/360", "0", "1", "2", "3", "4"])
 BASIS_CODE = np.array([0, 1, 2, 3, 4, 0, 1, 2, 3, 4])
