@@ -16,6 +16,7 @@
 #include "orvane/calendar.hpp"
 #include "orvane/text.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/entry_dates.h"
 #include "orvane/window/orvwin.h"
 
 #include <QAbstractButton>
@@ -222,7 +223,7 @@ bool NumberCommits(const QLineEdit& field, double below) {
 bool DateCommits(const QLineEdit& field) {
     const std::string t = CommitText(field, false);
     orvane::DateRec d;
-    if (t.empty() || orvane::ParseDate(t, d, nullptr) == 0)
+    if (t.empty() || orvane::ParseEntryDate(t, d, nullptr) == 0)
         return true;
     std::fprintf(stderr, "%s is set but would be refused: [%s]\n", qPrintable(field.objectName()),
                  qPrintable(field.text()));

@@ -378,6 +378,16 @@ void WindowSeeds() {
         {"across_century", 1999, 12, 30, "{Click fCoupon}8{Tab}7/15/05{Tab}7.5^P{Tab}^Y"},
         {"mnemonics", 1996, 3, 1, "{Alt-s}3/1/96{Alt-c}8{Alt-m}7/15/05{Alt-y}7.5^P{Alt-x}"},
         {"exit", 1996, 3, 1, "{Click fCoupon}8{Click fExitBtn}7"},
+        // A maturity the century rule takes past fifty years, then typed with
+        // four digits, one before the settlement, and a four-digit settlement.
+        {"centuries", 2026, 12, 24,
+         "{Click fSettDate}12/28/26{Click fCoupon}4.75{Tab}6/1/26{Tab}4.6^P"
+         "{Click fMatDate}6/1/2126{Tab}^P{Click fMatDate}6/1/2025{Tab}^P"
+         "{Click fSettDate}12/28/2026{Tab}{Click fYield}^P"},
+        // Figures left on show while their settlement and maturity change.
+        {"out_of_date", 1996, 3, 1,
+         "{Click fSettDate}3/1/96{Click fCoupon}8{Tab}7/15/05{Tab}7.5{Click fCalcPxBtn}"
+         "{DClick fMatDate OK 2006-07-15}{Click fSettDate}3/4/96{Tab}{Click fCalcPxBtn}"},
     };
     for (const auto& s : sessions)
         Save("fuzz_window", s.name, Session(s.y, s.m, s.d).Run(s.script).Bytes());

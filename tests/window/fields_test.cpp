@@ -305,8 +305,8 @@ TEST_F(FieldTest, DateCommits) {
          .keys = "2/30/96",
          .shown = "",
          .warning = "FEB ONLY HAS 29 DAYS IN A LEAP YEAR!"},
-        {.field = "fMatDate",
-         .keys = "7/4/1996",
+        {.field = "fMatDate", // a four-digit year is one of 1900-2199
+         .keys = "7/4/2200",
          .shown = "",
          .warning = "INVALID Date FORMAT - PLEASE RE-ENTER!"},
         {.field = "fMatDate",

@@ -2,6 +2,8 @@
 // the decimals of the results, Treasury accrual and Clear All.
 #include "fixture.h"
 
+#include "orvane/window/mode_words.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -31,10 +33,10 @@ TEST_F(ModeTest, AmongCouponBondsNothingIsCleared) {
     Start();
     EnterBond();
     ChooseMode(CalcMode::Corporate);
-    EXPECT_EQ(Mode().BondClass, 'M');
+    EXPECT_EQ(InForce(Mode())->bond, kMunicipalBond); // the class of Municipal
     EXPECT_EQ(Text("fPrice"), Pct("103.309"));
     ChooseMode(CalcMode::Agency);
-    EXPECT_EQ(Mode().BondClass, 'A');
+    EXPECT_EQ(InForce(Mode())->bond, kAgencyBond);
     EXPECT_EQ(Mode().Decimals, 6);
     // The four result fields are written again with 6 decimals, in normal colours.
     EXPECT_EQ(Text("fPrice"), Pct("103.309000"));
@@ -57,7 +59,7 @@ TEST_F(ModeTest, TreasuryReadsTheAccrualDateBack) {
     EnterWorkedBond();
     Into("fCallDate", "6/1/01{Tab}"); // committed last: the holder shows its accrual date
     ChooseMode(CalcMode::Treasury);
-    EXPECT_EQ(Mode().BondClass, 'G');
+    EXPECT_EQ(InForce(Mode())->bond, kTreasuryBond);
     EXPECT_EQ(Text("fIADate"), DateText("12/01/95"));
     EXPECT_EQ(Security().AccrualDate, (DateRec{95, 12, 1}));
     EXPECT_TRUE(Editing().FreshEntry);
@@ -182,7 +184,7 @@ TEST_F(ModeTest, ClearAllKeepsTheMode) {
     Click("fClearAllBtn");
     EXPECT_FALSE(AnyFlag());
     EXPECT_EQ(Text("fCoupon"), "");
-    EXPECT_EQ(Mode().BondClass, 'P');
+    EXPECT_EQ(InForce(Mode())->note, kNoteActual365);
     EXPECT_EQ(Caption("fCallDateLbl"), "Issue &Date");
     EXPECT_FALSE(W("fCallPx")->isVisible());
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
@@ -215,6 +217,30 @@ TEST_F(ModeTest, LeavingTheModeListReappliesIt) {
     EXPECT_FALSE(Security().PriceSet);
     EXPECT_EQ(Text("fMatDate"), DateText("05/30/96"));
     EXPECT_EQ(FocusedName(), QString("fSettDate"));
+}
+
+// The note is built from each class's rounding: every mode of the class named,
+// cut or rounded as the engine does it, and where the accrued interest starts.
+TEST(RoundingNote, SaysEachClassAsItRounds) {
+    const struct {
+        CalcMode mode;
+        const char* note;
+    } cases[] = {
+        {CalcMode::Municipal, "Municipal and Corporate then cut the price to 3 decimals, round the "
+                              "yield to 3, and accrue interest from the Int Accrued Date, per "
+                              "1,000 of face."},
+        {CalcMode::Corporate, "Municipal and Corporate then cut the price to 3 decimals, round the "
+                              "yield to 3, and accrue interest from the Int Accrued Date, per "
+                              "1,000 of face."},
+        {CalcMode::Agency, "Agency then rounds price and yield to 6 decimals; its accrued interest "
+                           "is per 1,000 of face."},
+        {CalcMode::Treasury, "Treasury then rounds price and yield to 6 decimals; its accrued "
+                             "interest is per 1,000 of face."},
+        {CalcMode::Bills, ""},
+        {CalcMode::Note30360, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundingNote(ModeOf(c.mode)), QString(c.note)) << ModeOf(c.mode).name;
 }
 
 } // namespace

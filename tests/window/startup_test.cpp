@@ -35,7 +35,7 @@ TEST_F(StartupTest, SplashFirstThenResetMunicipalAndCoupon) {
          {"fCoupon", "fMatDate", "fYield", "fPrice", "fCallDate", "fCallPx", "fYldToCall",
           "fPxToCall", "FCurrentYieldDisplay", "fAccruedIntDisplay", "fDurationDisplay", "fIADate"})
         EXPECT_EQ(Text(f), "") << f;
-    EXPECT_EQ(Mode().BondClass, 'M');
+    EXPECT_EQ(InForce(Mode())->bond, kMunicipalBond);
     EXPECT_EQ(Mode().Decimals, 3);
     EXPECT_TRUE(Editing().FreshEntry);
     EXPECT_EQ(FocusedName(), QString("fCoupon"));
@@ -63,7 +63,7 @@ TEST_F(StartupTest, FirstShowGreetsWithoutActivation) {
     EXPECT_TRUE(shownUnderSplash);
     EXPECT_EQ(Text("fSettDate"), DateText("05/20/24"));
     EXPECT_EQ(qobject_cast<QComboBox*>(W("fMode"))->currentText(), "Municipal");
-    EXPECT_EQ(Mode().BondClass, 'M');
+    EXPECT_EQ(InForce(Mode())->bond, kMunicipalBond);
     EXPECT_EQ(Win().focusWidget(), W("fCoupon")); // the window's own focus, active or not
 
     // The window asked to be activated; once the platform grants it, the

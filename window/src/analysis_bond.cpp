@@ -67,9 +67,9 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
         return {};
     }
     // To maturity, on the accrual date the main window's own calculation uses.
-    const BondTerms b{PackDate(st.SettleDate),   st.Coupon,
-                      PackDate(st.MaturityDate), 100,
-                      PackDate(st.AccrualDate),  BondCalcConvention(on.mode.BondClass)};
+    const BondTerms b{on.scale.Packed(st.SettleDate),   st.Coupon,
+                      on.scale.Packed(st.MaturityDate), 100,
+                      PackDate(st.AccrualDate),         on.row.bond.value_or(kUnnamedBondClass)};
     int flows = 0;
     if (const Status s = BondCashFlowCount(b, flows); s != Status::Ok) {
         Needs(StatusWords(s, Asked::FromYield));
@@ -82,7 +82,7 @@ TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
     const int keep = selected.isEmpty() ? -1 : selected.front()->row() - firstAdded_;
     std::vector<CallRow> calls;
     if (st.CallDateSet && st.CallPriceSet)
-        calls.push_back({PackDate(st.CallDate), st.CallPrice});
+        calls.push_back({on.scale.Packed(st.CallDate), st.CallPrice});
     firstAdded_ = static_cast<int>(calls.size());
     calls.insert(calls.end(), added_.begin(), added_.end());
 
@@ -169,8 +169,8 @@ void TAnalysis::FillCalls(const OnMain& on, std::span<const CallRow> calls,
                          std::min(rows, 8) * table.verticalHeader()->defaultSectionSize());
     for (int r = 0; r < rows; ++r) {
         const bool maturity = r == rows - 1;
-        const CallRow row =
-            maturity ? CallRow{PackDate(st.MaturityDate), 100} : calls[static_cast<std::size_t>(r)];
+        const CallRow row = maturity ? CallRow{on.scale.Packed(st.MaturityDate), 100}
+                                     : calls[static_cast<std::size_t>(r)];
         cell(r, 0, maturity ? "Maturity" : r < firstAdded_ ? "Call" : "Added call", false);
         cell(r, 1, ShownDate(row.Date), false);
         cell(r, 2, FigureText(row.Price, 3), false);
@@ -280,7 +280,7 @@ bool TAnalysis::FillWorkings(const OnMain& on, const BondTerms& b, double& price
                            ", " + basis);
     // Class M counts its accrued interest from the accrual date over a 360-day
     // year; the others take the period's share of the half coupon.
-    s.accrual->setText(on.mode.BondClass == 'M'
+    s.accrual->setText(on.row.bond && on.row.bond->AccruesOn360DayYear
                            ? FigureText(w.AccrualDays, 0) + " days from " +
                                  ShownDate(st.AccrualDate) + ", 30/360"
                            : FigureText(w.AccruedDays, 0) + "/" + FigureText(w.PeriodDays, 0) +

@@ -28,7 +28,8 @@ TAnalysis::Shown TAnalysis::FillBill(const OnMain& on) {
         Needs("Still needed on the main window: " + Listed(missing) + ".");
         return {};
     }
-    const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate);
+    const PackedDate settle = on.scale.Packed(st.SettleDate),
+                     maturity = on.scale.Packed(st.MaturityDate);
     double price = st.Price;
     Status result = Status::Ok;
     QString from = "the main window's price";
@@ -90,10 +91,11 @@ TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
         return {};
     }
     // CallDate holds the issue date in the note modes.
-    const PackedDate settle = PackDate(st.SettleDate), maturity = PackDate(st.MaturityDate),
-                     issue = PackDate(st.CallDate);
+    const PackedDate settle = on.scale.Packed(st.SettleDate),
+                     maturity = on.scale.Packed(st.MaturityDate),
+                     issue = on.scale.Packed(st.CallDate);
     double price = st.Price;
-    const std::optional<NoteConvention> note = NoteConventionFromLetter(on.mode.BondClass);
+    const std::optional<NoteConvention> note = on.row.note;
     Status result = note ? Status::Ok : Status::BadLetter;
     if (note && !st.PriceSet) {
         NoteResult n;

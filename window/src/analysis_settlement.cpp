@@ -6,6 +6,7 @@
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
+#include "orvane/window/entry_dates.h"
 #include "orvane/window/orvwin.h"
 #include "orvane/window/status_words.h"
 
@@ -69,16 +70,6 @@ QString RuleWords(C c, civil::CivilDate trade, civil::CivilDate settle) {
     return s + ": " + t +
            " plus three days, moved off the weekend, 1 January, 4 July and "
            "25 December, as the calculator settles by its own rule.";
-}
-
-// A two-digit year in the century that puts the trade nearest to today.
-int TradeYear(int twoDigits, const QDate& today) {
-    int year = today.year() - today.year() % 100 + twoDigits;
-    if (year > today.year() + 50)
-        year -= 100;
-    else if (year <= today.year() - 50)
-        year += 100;
-    return year;
 }
 
 QComboBox* Conventions(QWidget* parent, const char* name, const QString& accessible) {
@@ -198,7 +189,7 @@ void TAnalysis::TradeDateEditingFinished() {
         s.trade->setFocus(Qt::OtherFocusReason);
         return;
     }
-    trade_ = {TradeYear(date.Year, owner_.Today()), date.Month, date.Day};
+    trade_ = {NearYear(date.Year, owner_.Today().year()), date.Month, date.Day};
     s.note->clear();
     FillSettlement();
 }

@@ -9,6 +9,7 @@
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/mode_words.h"
 #include "orvane/window/orvwin.h"
 #include "orvane/window/status_words.h"
 
@@ -33,13 +34,6 @@ constexpr int kSemiannual = 1; // the item the section starts on
 
 bool Entered(const DateRec& d) {
     return d.Month != 0;
-}
-
-// The year ending in the two digits `yy` within fifty years of `around`
-// (later by at most 50, earlier by at most 49), as the trade date is placed.
-int NearYear(int yy, int around) {
-    const int low = around - 49;
-    return low + ((yy % 100 - low) % 100 + 100) % 100;
 }
 
 std::int32_t Number(int year, const DateRec& d) {
@@ -81,7 +75,8 @@ QString FormulaLine(const SecurityLayout& l) {
 
 // What in these terms is not the main window's: it prices semiannual coupons on
 // the maturity's regular schedule, 30/360 (Treasury: actual days).
-QStringList OtherTerms(const Security& s, char bondClass) {
+QStringList OtherTerms(const Security& s, const BondConvention& c) {
+    const bool actual = c.PeriodDays == DayCount::ActualActual;
     QStringList other;
     if (s.Frequency != 2)
         other << QString(kFrequencyNames[s.Frequency == 1   ? 0
@@ -89,11 +84,11 @@ QStringList OtherTerms(const Security& s, char bondClass) {
                                                             : 3])
                          .toLower() +
                      " coupons";
-    const Basis mainBasis = bondClass == 'G' ? Basis::ActualActual : Basis::Us30_360;
+    const Basis mainBasis = actual ? Basis::ActualActual : Basis::Us30_360;
     if (s.DayBasis != mainBasis)
         other << Text(BasisName(s.DayBasis)) + " days where " +
-                     (bondClass == 'G' ? "Treasury mode counts actual days (Actual/Actual)"
-                                       : "the main window counts 30/360");
+                     (actual ? "Treasury mode counts actual days (Actual/Actual)"
+                             : "the main window counts 30/360");
     if (s.Issue != 0)
         other << "an odd first period";
     if (s.LastCoupon != 0)
@@ -103,44 +98,29 @@ QStringList OtherTerms(const Security& s, char bondClass) {
 
 // Why the main window's figure is not this one though the terms are its own:
 // which of its conventions part from these formulas for the bond shown.
-QString ConventionNote(char bondClass, const SecurityLayout& l, civil::CivilDate settle,
+QString ConventionNote(const BondConvention& c, const SecurityLayout& l, civil::CivilDate settle,
                        civil::CivilDate maturity) {
+    const bool actual = c.PeriodDays == DayCount::ActualActual;
     const auto februaryEnd = [](civil::CivilDate d) {
         return d.month == 2 && civil::IsLastDayOfMonth(d);
     };
     QStringList parts;
-    if (bondClass != 'G' &&
-        (februaryEnd(l.PrevCoupon) || februaryEnd(settle) || februaryEnd(l.NextCoupon)))
+    if (!actual && (februaryEnd(l.PrevCoupon) || februaryEnd(settle) || februaryEnd(l.NextCoupon)))
         parts << "the main window's 30/360 has no February rule, where 30/360 US counts "
                  "February's last day as the 30th";
-    if (bondClass == 'G' && civil::IsLastDayOfMonth(maturity))
+    if (actual && civil::IsLastDayOfMonth(maturity))
         parts << "Treasury mode counts the periods after the next coupon in 30/360 days over "
                  "180, no whole number before a month-end maturity";
     // Its coupon dates keep the maturity's day (30 October for 30 April): under
     // 30/360 that counts only in February, under actual days always.
     const bool keepsDay = civil::IsLastDayOfMonth(maturity) && maturity.day < 31;
-    if (keepsDay && (bondClass == 'G' || maturity.month == 2))
+    if (keepsDay && (actual || maturity.month == 2))
         parts << QString("the main window keeps the maturity's day, the %1th, on its coupon "
                          "dates, where these terms keep month ends")
                      .arg(maturity.day);
     if (parts.isEmpty())
         return "Its coupon schedule and day counts part from these formulas for this bond.";
     return "For this bond " + Listed(parts) + ".";
-}
-
-// How the main window then shows its figure.
-QString RoundingNote(char bondClass) {
-    switch (bondClass) {
-    case 'M':
-        return "Municipal and Corporate then cut the price to 3 decimals, round the yield to 3, "
-               "and accrue interest from the Int Accrued Date, per 1,000 of face.";
-    case 'A':
-        return "Agency then rounds price and yield to 6 decimals; its accrued interest is per "
-               "1,000 of face.";
-    default:
-        return "Treasury then rounds price and yield to 6 decimals; its accrued interest is per "
-               "1,000 of face.";
-    }
 }
 
 } // namespace
@@ -226,15 +206,12 @@ void TAnalysis::TermsDateFinished(QLineEdit* entry, DateRec& date, const QString
 void TAnalysis::FillTerms(const OnMain& on, const BondTerms& b) {
     const SecurityState& st = on.security;
     TermsSection& s = terms_;
-    const int today = owner_.Today().year();
-    const int settleYear = NearYear(st.SettleDate.Year, today);
+    const civil::CivilDate settle = on.scale.Civil(st.SettleDate);
+    const int settleYear = settle.year;
     Security sec;
-    sec.Settlement = Number(settleYear, st.SettleDate);
+    sec.Settlement = civil::ToNumber(settle);
     // The maturity after the settlement, as the main window's century rule has it.
-    int maturityYear = settleYear - settleYear % 100 + st.MaturityDate.Year % 100;
-    if (Number(maturityYear, st.MaturityDate) < sec.Settlement)
-        maturityYear += 100;
-    sec.Maturity = Number(maturityYear, st.MaturityDate);
+    sec.Maturity = civil::ToNumber(on.scale.Civil(st.MaturityDate));
     auto near = [&](const DateRec& d) {
         return Entered(d) ? Number(NearYear(d.Year, settleYear), d) : 0;
     };
@@ -285,7 +262,8 @@ void TAnalysis::FillTerms(const OnMain& on, const BondTerms& b) {
     }
 
     // Beside the main window's own calculation, before its rounding.
-    const QStringList other = OtherTerms(sec, on.mode.BondClass);
+    const BondConvention convention = on.row.bond.value_or(kUnnamedBondClass);
+    const QStringList other = OtherTerms(sec, convention);
     if (!other.isEmpty()) {
         s.agreement->setText("Not the main window's terms: " + Listed(other) +
                              ", so its figures are not these.");
@@ -302,9 +280,9 @@ void TAnalysis::FillTerms(const OnMain& on, const BondTerms& b) {
         byPrice ? "price " + FigureText(w.Unrounded, 6) : "yield " + PercentText(w.Unrounded, 6);
     s.agreement->setText(
         agrees ? "Agrees with the main window's own calculation (" + theirs +
-                     " before its rounding). " + RoundingNote(on.mode.BondClass)
+                     " before its rounding). " + RoundingNote(on.row)
                : "The main window's own calculation gives " + theirs + " before its rounding. " +
-                     ConventionNote(on.mode.BondClass, layout, civil::FromNumber(sec.Settlement),
+                     ConventionNote(convention, layout, civil::FromNumber(sec.Settlement),
                                     civil::FromNumber(sec.Maturity)));
 }
 

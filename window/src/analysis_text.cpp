@@ -1,4 +1,5 @@
 #include "analysis_text.h"
+#include "orvane/window/entry_dates.h"
 
 #include "orvane/text.hpp"
 #include "orvane/window/modes.h"
@@ -35,8 +36,7 @@ QString MoneyText(double x) {
 }
 
 QString ShownDate(DateRec d) {
-    // DateToText writes a blank for a leading zero of the month and the day.
-    return QString::fromStdString(DateToText(d)).remove(' ');
+    return PlainDateText(d);
 }
 
 QString ShownDate(PackedDate d) {

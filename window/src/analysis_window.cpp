@@ -55,18 +55,20 @@ void TAnalysis::MainStateChanged() {
 
 void TAnalysis::Refresh() {
     const ModeState& m = owner_.Mode();
-    const ModeRow* mode = m.BondClass != 0 ? FindMode(m.LastMode) : nullptr;
+    const ModeRow* mode = m.Class ? FindMode(m.LastMode) : nullptr;
     needs_->clear();
     Shown shown;
+    const SecurityState& st = owner_.Security();
+    const DateScale scale(st.SettleDate, owner_.Today().year());
     if (!mode) {
         security_->setText("Analysis");
         Needs("Choose a calculation mode on the main window.");
     } else if (mode->kind == SecurityKind::CouponBond) {
-        shown = FillBond({owner_.Security(), m, *mode});
+        shown = FillBond({st, m, *mode, scale});
     } else if (mode->kind == SecurityKind::Bill) {
-        shown = FillBill({owner_.Security(), m, *mode});
+        shown = FillBill({st, m, *mode, scale});
     } else {
-        shown = FillNote({owner_.Security(), m, *mode});
+        shown = FillNote({st, m, *mode, scale});
     }
     // Only what changes is shown or hidden, so that a focused entry keeps the focus.
     for (QLabel* l : {needs_, calls_.note})

@@ -4,6 +4,7 @@
 #include "orvane/schedule.hpp"
 #include "orvane/security.hpp"
 #include "orvane/settlement.hpp"
+#include "orvane/window/entry_dates.h"
 #include "orvane/window/status_words.h"
 
 #include <QWidget>
@@ -105,6 +106,7 @@ private:
         const SecurityState& security;
         const ModeState& mode;
         const ModeRow& row;
+        DateScale scale; // the main window's dates as the engine takes them
     };
     // Which sections the security on the main window gets.
     struct Shown {

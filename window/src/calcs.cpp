@@ -40,7 +40,7 @@ void Orvwin::fCalcPxBtnClick() {
 void Orvwin::fCalcYldToCallBtnClick() {
     editing_.PrimaryCalc = true;
     RestoreResultColors();
-    editing_.CommandKey = mode_.BondClass == 'B' ? KeyD : KeyE;
+    editing_.CommandKey = InBillMode() ? KeyD : KeyE;
     DispatchCalc();
 }
 
@@ -86,15 +86,15 @@ void Orvwin::DispatchCalc() {
             break;
         }
     }
-    emit form.StateChanged();
+    Changed();
 }
 
 // The engine says why it could not work with the entries; nothing on the
 // window changes.
-bool Orvwin::EngineOk(Status s, Redemption to, char solve) {
+bool Orvwin::EngineOk(Status s, Redemption to, Asked asked) {
     if (s == Status::Ok)
         return true;
-    services.boxes.Warning(StatusWords(s, solve == 'P' ? Asked::FromYield : Asked::FromPrice, to));
+    services.boxes.Warning(StatusWords(s, asked, to));
     return false;
 }
 
@@ -159,19 +159,23 @@ bool Orvwin::NotBelowZero(std::initializer_list<double> shown) {
 }
 
 // The engine works on copies; the state takes them only when it succeeds.
-bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue, Redemption to,
+bool Orvwin::BondInto(BondSolve solve, PackedDate redemption, double redemptionValue, Redemption to,
                       double& yield, double& price) {
-    security_.SettlePacked = PackDate(security_.SettleDate);
-    security_.AccrualPacked = PackDate(security_.AccrualDate);
-    const BondTerms b{
-        security_.SettlePacked, security_.Coupon,        redemption,
-        redemptionValue,        security_.AccrualPacked, BondCalcConvention(mode_.BondClass)};
+    const ModeRow* row = InForce(mode_);
+    const BondTerms b{Scale().Packed(security_.SettleDate),
+                      security_.Coupon,
+                      redemption,
+                      redemptionValue,
+                      PackDate(security_.AccrualDate),
+                      row && row->bond ? *row->bond : kUnnamedBondClass};
     orvane::BondResult r; // the engine's, not the window's shown result
     const Status s = BondCalc(
-        b, BondSolveFromLetter(solve),
+        b, solve,
         {yield, price, security_.CurrentYield, security_.AccruedInterest, security_.Duration}, r);
     const BondFigures& f = r.Figures;
-    if (!EngineOk(s, to, solve) || !NotBelowZero({solve == 'P' ? f.Price : f.Yield}))
+    const bool toPrice = solve == BondSolve::Price;
+    if (!EngineOk(s, to, toPrice ? Asked::FromYield : Asked::FromPrice) ||
+        !NotBelowZero({toPrice ? f.Price : f.Yield}))
         return false;
     yield = f.Yield;
     price = f.Price;
@@ -182,25 +186,30 @@ bool Orvwin::BondInto(char solve, PackedDate redemption, double redemptionValue,
 }
 
 // To maturity: redemption at 100, the accrual date of the maturity schedule.
-bool Orvwin::BondFromMaturity(char solve, double& yield, double& price) {
-    security_.MaturityPacked = PackDate(security_.MaturityDate);
+bool Orvwin::BondFromMaturity(BondSolve solve, double& yield, double& price) {
+    if (!TakenAsMeant(Field::MatDate, Redemption::Maturity, SecurityKind::CouponBond))
+        return false;
     constexpr double Par = 100;
-    if (!BondInto(solve, security_.MaturityPacked, Par, Redemption::Maturity, yield, price))
+    if (!BondInto(solve, Scale().Packed(security_.MaturityDate), Par, Redemption::Maturity, yield,
+                  price))
         return false;
     security_.RedemptionValue = Par;
     return true;
 }
 
-// To the call date (as the accrual derivation packed it), redeemed at the call price.
-bool Orvwin::BondFromCall(char solve) {
-    return BondInto(solve, security_.CallPacked, security_.CallPrice, Redemption::Call,
-                    security_.YieldToCall, security_.PriceToCall);
+// To the call date, redeemed at the call price.
+bool Orvwin::BondFromCall(BondSolve solve) {
+    if (!TakenAsMeant(Field::CallDate, Redemption::Call, SecurityKind::CouponBond))
+        return false;
+    return BondInto(solve, Scale().Packed(security_.CallDate), security_.CallPrice,
+                    Redemption::Call, security_.YieldToCall, security_.PriceToCall);
 }
 
 // What the four coupon-bond calculations share once BondCalc has succeeded:
 // the shown side results, the one chained calculation, then their own result.
 bool Orvwin::FinishBondCalc(const BondPartner& partner, const BondResult& result) {
-    if (editing_.PrimaryCalc)
+    const bool primary = editing_.PrimaryCalc;
+    if (primary)
         SaveShownValues();
     if (partner.when && editing_.PrimaryCalc) {
         editing_.PrimaryCalc = false;
@@ -208,9 +217,22 @@ bool Orvwin::FinishBondCalc(const BondPartner& partner, const BondResult& result
         if (!(this->*partner.calc)())
             copy.TakeBack();
     }
-    ShowResult(result.field, result.value, mode_.Decimals, editing_.CommandKey == result.code);
+    const bool asked = editing_.CommandKey == result.code;
+    ShowResult(Edit(result.field), result.value, mode_.Decimals, asked);
     result.flag = true;
     ShowSideResults();
+    // The figures of the calculation asked for, and what they were solved from.
+    const Field toMaturity[] = {Field::SettDate, Field::IADate, Field::Coupon, Field::MatDate,
+                                result.given};
+    const Field toCall[] = {Field::SettDate, Field::IADate, Field::Coupon,
+                            Field::CallDate, Field::CallPx, result.given};
+    const std::span<const Field> read =
+        result.redemption == Field::MatDate ? std::span<const Field>(toMaturity) : toCall;
+    if (primary)
+        for (const Figure f : {Figure::CurrentYield, Figure::Accrued, Figure::Duration})
+            Computed(f, read);
+    if (asked)
+        Computed(*ResultFigure(result.field), read);
     return true;
 }
 
@@ -219,12 +241,12 @@ bool Orvwin::CalcBondPrice() {
         services.boxes.Plain("         Coupon, Maturity && Yield needed to calculate Price");
         return false;
     }
-    if (!BondFromMaturity('P', security_.Yield, security_.Price))
+    if (!BondFromMaturity(BondSolve::Price, security_.Yield, security_.Price))
         return false;
-    return FinishBondCalc({security_.CallDateSet && security_.CallPriceSet, security_.YieldToCall,
-                           security_.YldToCallSet, *c.fYldToCall, security_.Yield,
-                           &Orvwin::CalcPriceToCall},
-                          {*c.fPrice, security_.Price, KeyP, security_.PriceSet});
+    return FinishBondCalc(
+        {security_.CallDateSet && security_.CallPriceSet, security_.YieldToCall,
+         security_.YldToCallSet, *c.fYldToCall, security_.Yield, &Orvwin::CalcPriceToCall},
+        {Field::Price, security_.Price, KeyP, security_.PriceSet, Field::MatDate, Field::Yield});
 }
 
 bool Orvwin::CalcBondYield() {
@@ -232,12 +254,12 @@ bool Orvwin::CalcBondYield() {
         services.boxes.Plain("                Coupon, Maturity && Price needed to calculate Yield");
         return false;
     }
-    if (!BondFromMaturity('Y', security_.Yield, security_.Price))
+    if (!BondFromMaturity(BondSolve::Yield, security_.Yield, security_.Price))
         return false;
-    return FinishBondCalc({security_.CallDateSet && security_.CallPriceSet, security_.PriceToCall,
-                           security_.PxToCallSet, *c.fPxToCall, security_.Price,
-                           &Orvwin::CalcYieldToCall},
-                          {*c.fYield, security_.Yield, KeyY, security_.YieldSet});
+    return FinishBondCalc(
+        {security_.CallDateSet && security_.CallPriceSet, security_.PriceToCall,
+         security_.PxToCallSet, *c.fPxToCall, security_.Price, &Orvwin::CalcYieldToCall},
+        {Field::Yield, security_.Yield, KeyY, security_.YieldSet, Field::MatDate, Field::Price});
 }
 
 bool Orvwin::CalcPriceToCall() {
@@ -247,11 +269,12 @@ bool Orvwin::CalcPriceToCall() {
             "   Coupon, Call Date && Yield to Call needed to calculate Price to Call");
         return false;
     }
-    if (!BondFromCall('P'))
+    if (!BondFromCall(BondSolve::Price))
         return false;
     return FinishBondCalc({security_.MaturitySet, security_.Price, security_.PriceSet, *c.fPrice,
                            security_.PriceToCall, &Orvwin::CalcBondYield},
-                          {*c.fPxToCall, security_.PriceToCall, KeyI, security_.PxToCallSet});
+                          {Field::PxToCall, security_.PriceToCall, KeyI, security_.PxToCallSet,
+                           Field::CallDate, Field::YldToCall});
 }
 
 bool Orvwin::CalcYieldToCall() {
@@ -261,29 +284,33 @@ bool Orvwin::CalcYieldToCall() {
             "   Coupon, Call Date && Price to Call needed to calculate Yield to Call");
         return false;
     }
-    if (!BondFromCall('Y'))
+    if (!BondFromCall(BondSolve::Yield))
         return false;
     return FinishBondCalc({security_.MaturitySet, security_.Price, security_.PriceSet, *c.fPrice,
                            security_.PriceToCall, &Orvwin::CalcBondYield},
-                          {*c.fYldToCall, security_.YieldToCall, KeyE, security_.YldToCallSet});
+                          {Field::YldToCall, security_.YieldToCall, KeyE, security_.YldToCallSet,
+                           Field::CallDate, Field::PxToCall});
 }
 
 // ---- T-Bills/BA: YieldToCall holds the discount rate ----
 
 // The solved value and one of the two others go to the engine as 0, so that it
 // works from the remaining one; the state takes the results only when it succeeds.
-bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate,
-                         EntryEdit& result) {
+bool Orvwin::BillCalcFor(BillSolve solve, bool zeroPrice, bool zeroYield, bool zeroRate,
+                         Field result, Field given) {
+    if (!TakenAsMeant(Field::MatDate, Redemption::Maturity, SecurityKind::Bill))
+        return false;
     const double rate = zeroRate ? 0 : security_.YieldToCall;
     const double yield = zeroYield ? 0 : security_.Yield;
     const double price = zeroPrice ? 0 : security_.Price;
-    security_.MaturityPacked = PackDate(security_.MaturityDate);
-    security_.SettlePacked = PackDate(security_.SettleDate);
     constexpr double Face = 100;
     BillResult r;
-    const Status s = BillCalc(security_.SettlePacked, security_.MaturityPacked, Face,
-                              BillSolveFromLetter(solve), rate, yield, price, r);
-    if (!EngineOk(s, Redemption::Maturity, solve) ||
+    const DateScale scale = Scale();
+    const Status s =
+        BillCalc(scale.Packed(security_.SettleDate), scale.Packed(security_.MaturityDate), Face,
+                 solve, rate, yield, price, r);
+    const Asked asked = solve == BillSolve::Price ? Asked::FromYield : Asked::FromPrice;
+    if (!EngineOk(s, Redemption::Maturity, asked) ||
         !NotBelowZero({r.DiscountRate, r.Yield, r.Price}))
         return false;
     security_.YieldToCall = r.DiscountRate;
@@ -292,7 +319,9 @@ bool Orvwin::BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRa
     c.fYield->setText(Percent(security_.Yield, 6));
     c.fYldToCall->setText(Percent(security_.YieldToCall, 3));
     c.fPrice->setText(Percent(security_.Price, mode_.Decimals));
-    SetTextColor(result, ResultTextColor);
+    SetTextColor(Edit(result), ResultTextColor);
+    const Field read[] = {Field::SettDate, Field::MatDate, given};
+    Computed(*ResultFigure(result), read);
     return true;
 }
 
@@ -301,7 +330,8 @@ bool Orvwin::CalcBillYield() {
         services.boxes.Plain("Maturity && Price or Discount Rate needed to calculate Yield");
         return false;
     }
-    if (!BillCalcFor('Y', security_.YldToCallSet, true, !security_.YldToCallSet, *c.fYield))
+    if (!BillCalcFor(BillSolve::Yield, security_.YldToCallSet, true, !security_.YldToCallSet,
+                     Field::Yield, security_.YldToCallSet ? Field::YldToCall : Field::Price))
         return false;
     security_.YieldSet = true;
     security_.YldToCallSet = false;
@@ -313,7 +343,8 @@ bool Orvwin::CalcBillPrice() {
         services.boxes.Plain("Maturity && Yield or Discount Rate needed to calculate Price");
         return false;
     }
-    if (!BillCalcFor('P', true, !security_.YieldSet, security_.YieldSet, *c.fPrice))
+    if (!BillCalcFor(BillSolve::Price, true, !security_.YieldSet, security_.YieldSet, Field::Price,
+                     security_.YieldSet ? Field::Yield : Field::YldToCall))
         return false;
     security_.YieldSet = false;
     security_.YldToCallSet = true;
@@ -326,7 +357,8 @@ bool Orvwin::CalcDiscountRate() {
         services.boxes.Plain("Maturity && Price or Yield needed to calculate Discount Rate");
         return false;
     }
-    if (!BillCalcFor('D', !security_.PriceSet, security_.PriceSet, true, *c.fYldToCall))
+    if (!BillCalcFor(BillSolve::Discount, !security_.PriceSet, security_.PriceSet, true,
+                     Field::YldToCall, security_.PriceSet ? Field::Price : Field::Yield))
         return false;
     security_.YldToCallSet = true;
     security_.PriceSet = true;
@@ -336,25 +368,31 @@ bool Orvwin::CalcDiscountRate() {
 
 // ---- Notes: CallDate holds the issue date ----
 
-bool Orvwin::NoteCalcFor(char solve, EntryEdit& result) {
-    security_.MaturityPacked = PackDate(security_.MaturityDate);
-    security_.SettlePacked = PackDate(security_.SettleDate);
-    security_.CallPacked = PackDate(security_.CallDate);
-    const std::optional<NoteConvention> note = NoteConventionFromLetter(mode_.BondClass);
+bool Orvwin::NoteCalcFor(NoteSolve solve, Field result, Field given) {
+    if (!TakenAsMeant(Field::MatDate, Redemption::Maturity, SecurityKind::Note))
+        return false;
+    const ModeRow* row = InForce(mode_);
+    const DateScale scale = Scale();
     NoteResult r;
+    // The issue date stands in the call date field.
     const Status s =
-        note ? NoteCalc(security_.SettlePacked, security_.Coupon, security_.MaturityPacked,
-                        security_.CallPacked, NoteSolveFromLetter(solve), *note, security_.Price,
-                        security_.Yield, r)
-             : Status::BadLetter;
-    if (!EngineOk(s, Redemption::Maturity, solve) ||
-        !NotBelowZero({solve == 'P' ? r.Price : r.Yield}))
+        row && row->note
+            ? NoteCalc(scale.Packed(security_.SettleDate), security_.Coupon,
+                       scale.Packed(security_.MaturityDate), scale.Packed(security_.CallDate),
+                       solve, *row->note, security_.Price, security_.Yield, r)
+            : Status::BadLetter;
+    const bool toPrice = solve == NoteSolve::Price;
+    if (!EngineOk(s, Redemption::Maturity, toPrice ? Asked::FromYield : Asked::FromPrice) ||
+        !NotBelowZero({toPrice ? r.Price : r.Yield}))
         return false;
     security_.Price = r.Price;
     security_.Yield = r.Yield;
     security_.AccruedInterest = r.Accrued;
-    ShowResult(result, solve == 'P' ? security_.Price : security_.Yield, 3, true);
+    ShowResult(Edit(result), toPrice ? security_.Price : security_.Yield, 3, true);
     c.fAccruedIntDisplay->setText(Dollars(security_.AccruedInterest));
+    const Field read[] = {Field::SettDate, Field::MatDate, Field::CallDate, Field::Coupon, given};
+    Computed(*ResultFigure(result), read);
+    Computed(Figure::Accrued, read);
     return true;
 }
 
@@ -364,7 +402,7 @@ bool Orvwin::CalcNoteYield() {
         services.boxes.Plain("Rate, Maturity, Price & Issue Date needed to calculate Yield");
         return false;
     }
-    if (!NoteCalcFor('Y', *c.fYield))
+    if (!NoteCalcFor(NoteSolve::Yield, Field::Yield, Field::Price))
         return false;
     security_.YieldSet = true;
     return true;
@@ -376,7 +414,7 @@ bool Orvwin::CalcNotePrice() {
         services.boxes.Plain("Rate, Maturity, Yield & Issue Date needed to calculate Price");
         return false;
     }
-    if (!NoteCalcFor('P', *c.fPrice))
+    if (!NoteCalcFor(NoteSolve::Price, Field::Price, Field::Yield))
         return false;
     security_.PriceSet = true;
     return true;

@@ -12,13 +12,13 @@ bool Orvwin::ReadDateField(EntryEdit& field, DateRec& date, DateWarnings* warnin
     editing_.WorkText = field.text().left(15);
     std::string work = editing_.WorkText.toStdString();
     TrimLeadingBlanks(work);
-    editing_.EntryError = ParseDate(work, date, warnings);
+    editing_.EntryError = ParseEntryDate(work, date, warnings);
     return editing_.EntryError == 0;
 }
 
 void Orvwin::AcceptDate(EntryEdit& field, DateRec date) {
-    editing_.WorkText = QString::fromStdString(DateToText(date));
-    field.setText("      " + editing_.WorkText);
+    editing_.WorkText = EntryDateText(date);
+    field.setText(editing_.WorkText);
 }
 
 // ParseDate has shown its warning; the field gets back what it held when entered.
@@ -32,18 +32,66 @@ bool Orvwin::TextIsDate(const EntryEdit& field) const {
     std::string work = field.text().left(15).toStdString();
     TrimLeadingBlanks(work);
     DateRec date;
-    return ParseDate(work, date, nullptr) == 0;
+    return ParseEntryDate(work, date, nullptr) == 0;
 }
 
+// The coupon date that opens the settlement's period on the redemption date's schedule.
 void Orvwin::DeriveAccrualDate(Field redemption) {
-    PackedDate r = 0;
-    if (redemption == Field::MatDate)
-        r = security_.MaturityPacked = PackDate(security_.MaturityDate);
-    else
-        r = security_.CallPacked = PackDate(security_.CallDate);
-    security_.SettlePacked = PackDate(security_.SettleDate);
-    security_.AccrualPacked = PrevCouponDate(security_.SettlePacked, r);
-    security_.AccrualDate = UnpackDate(security_.AccrualPacked);
+    const DateRec& r = redemption == Field::MatDate ? security_.MaturityDate : security_.CallDate;
+    // Only the redemption's month and day, and whether its February has a 29th,
+    // place the coupon dates: a four-digit year the engine could not take is
+    // as good by its last two digits.
+    const DateScale scale = Scale();
+    DateRec on = scale.On(r);
+    if (!IsValidDate(on))
+        on.Year = static_cast<std::int16_t>(r.Year % 100);
+    security_.AccrualDate =
+        UnpackDate(PrevCouponDate(scale.Packed(security_.SettleDate), PackDate(on)));
+}
+
+DateScale Orvwin::Scale() const {
+    return {security_.SettleDate, services.clock.Today().year()};
+}
+
+// Before a calculation: a four-digit redemption date must come after the
+// settlement and within the engine's reach; a two-digit one that the century
+// rule takes a century on, to more than fifty years, is said and stops it.
+bool Orvwin::TakenAsMeant(Field redemption, Redemption to, SecurityKind kind) {
+    const DateScale scale = Scale();
+    const DateRec typed =
+        redemption == Field::MatDate ? security_.MaturityDate : security_.CallDate;
+    const QString name = to == Redemption::Call ? "Call date" : "Maturity";
+    switch (scale.HowTaken(typed)) {
+    case DateScale::Reading::AsMeant:
+        return true;
+    case DateScale::Reading::NotAfter:
+        services.boxes.Warning(StatusWords(Status::BadDates, Asked::FromYield, to));
+        return false;
+    case DateScale::Reading::OutOfReach:
+        services.boxes.Warning(
+            QString("%1 %2 lies out of reach: from a settlement in %3 the calculator reaches to "
+                    "the end of %4.")
+                .arg(name, PlainDateText(typed))
+                .arg(scale.Century() + scale.Settlement().Year)
+                .arg(scale.Century() + 199));
+        return false;
+    case DateScale::Reading::CenturyOn:
+        break;
+    }
+    const civil::CivilDate c = scale.Civil(typed);
+    const DateRec meant{static_cast<std::int16_t>(c.year), static_cast<std::int16_t>(c.month),
+                        static_cast<std::int16_t>(c.day)};
+    const char* security = kind == SecurityKind::Bill   ? "bill"
+                           : kind == SecurityKind::Note ? "note"
+                                                        : "bond";
+    const QString then = to == Redemption::Call
+                             ? QStringLiteral("the call would then come more than 50 years on")
+                             : QString("the %1 would then run more than 50 years").arg(security);
+    services.boxes.Warning(QString("%1 %2 is taken as %3, since it falls before the settlement "
+                                   "date %4, and %5. Enter %3 to price it so, or correct the date.")
+                               .arg(name, PlainDateText(typed), PlainDateText(meant),
+                                    PlainDateText(security_.SettleDate), then));
+    return false;
 }
 
 void Orvwin::ShowAccrualDate() {
@@ -82,7 +130,7 @@ void Orvwin::CommitMaturityDate() {
     // with the date last accepted, or none before the first. Restored, text
     // that is no date does not count as a maturity, and neither does a text
     // with no date behind it, which gives no accrual date either.
-    const bool isDay = IsValidDate(security_.MaturityDate);
+    const bool isDay = IsEntryDate(security_.MaturityDate);
     if (!c.fMatDate->text().isEmpty() && isDay) {
         DeriveAccrualDate(Field::MatDate);
         ShowAccrualDate();
@@ -104,7 +152,7 @@ void Orvwin::CommitCallDate() {
         RejectDate(Field::CallDate);
     }
     // As for the maturity: a restored text with no date behind it is no call date.
-    const bool isDay = IsValidDate(security_.CallDate);
+    const bool isDay = IsEntryDate(security_.CallDate);
     if (!c.fCallDate->text().isEmpty() && isDay) {
         DeriveAccrualDate(Field::CallDate);
         ShowAccrualDate();
@@ -203,7 +251,7 @@ void Orvwin::PickInto(Field f) {
         CommitMaturityDate();
     else
         CommitCallDate();
-    emit form.StateChanged();
+    Changed();
 }
 
 void Orvwin::fSettDateDblClick() {

@@ -13,6 +13,10 @@ inline const QColor NormalBackColor{0, 0, 0};
 inline const QColor FocusTextColor{0, 0, 0};
 inline const QColor FocusBackColor{0, 255, 0};
 inline const QColor ResultTextColor{255, 255, 0};
+// A figure on show whose entries have changed since it was computed: the
+// display's and the result's colours dimmed, still readable on black.
+inline const QColor StaleTextColor{0, 140, 0};
+inline const QColor StaleResultColor{140, 140, 0};
 
 struct Controls {
     // Entry fields, in tab order.

@@ -52,8 +52,10 @@ EntryEdit& Orvwin::Edit(Field f) const {
 }
 
 void Orvwin::FieldClick(Field f) {
-    // The accrual date holder is never shown; it answers only in class M.
-    if (f == Field::IADate && mode_.BondClass != 'M')
+    // The accrual date holder is never shown; it answers only under a class
+    // that accrues the interest shown from it.
+    const ModeRow* row = InForce(mode_);
+    if (f == Field::IADate && !(row && row->bond && row->bond->AccruesOn360DayYear))
         return;
     // Into the focused field this snapshots the text as typed so far with the
     // value as last committed; a field entered now takes it again on Enter.
@@ -100,6 +102,7 @@ void Orvwin::FieldEnter(Field f) {
     entered_ = f;
     TakeSnapshot(f);
     SetFieldColors(Edit(f), FocusTextColor, FocusBackColor);
+    EndResult(f);
 }
 
 // Focus leaving with the window (to a message box, say) is no Exit. Qt also
@@ -146,9 +149,11 @@ void Orvwin::FieldExit(Field f) {
         break;
     }
     // A refused entry, or a command key, leaves the focus in the field.
-    if (!HasFocus(Edit(f)))
+    if (!HasFocus(Edit(f))) {
         SetFieldColors(Edit(f), NormalTextColor, NormalBackColor);
-    emit form.StateChanged();
+        EndResult(f);
+    }
+    Changed();
 }
 
 void Orvwin::FieldKeyPress(Field f, int& key) {
@@ -174,8 +179,10 @@ void Orvwin::FieldKeyPress(Field f, int& key) {
 }
 
 void Orvwin::RestoreResultColors() {
-    for (EntryEdit* e : {c.fPrice, c.fYield, c.fPxToCall, c.fYldToCall})
-        SetTextColor(*e, HasFocus(*e) ? FocusTextColor : NormalTextColor);
+    for (const Field f : {Field::Price, Field::Yield, Field::PxToCall, Field::YldToCall}) {
+        SetTextColor(Edit(f), HasFocus(Edit(f)) ? FocusTextColor : NormalTextColor);
+        EndResult(f);
+    }
 }
 
 } // namespace orvane

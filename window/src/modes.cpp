@@ -19,7 +19,7 @@ void Orvwin::ApplyMode() {
     if (const ModeRow* m = FindMode(k)) {
         if (ClearsAfter(*m, mode_.LastMode))
             ClearAll();
-        mode_.BondClass = m->letter;
+        mode_.Class = m->mode;
         mode_.Decimals = m->decimals;
         c.fMode->setCurrentIndex(k); // chosen by the program: no fModeExit
         SetLayout(LayoutOf(m->kind));
@@ -29,7 +29,7 @@ void Orvwin::ApplyMode() {
     }
     mode_.LastMode = static_cast<std::int16_t>(k);
     RecommitResults();
-    emit form.StateChanged();
+    Changed();
 }
 
 // Shown and hidden in the order of the form, the hidden ones first or last
@@ -71,6 +71,12 @@ void Orvwin::RefreshTreasuryAccrual() {
         DeriveAccrualDate(Field::CallDate);
         CommitAccrualDate();
     }
+}
+
+// The yield, price and discount rate fields are alternatives in the bill mode.
+bool Orvwin::InBillMode() const {
+    const ModeRow* row = InForce(mode_);
+    return row && row->kind == SecurityKind::Bill;
 }
 
 void Orvwin::RecommitResults() {

@@ -37,7 +37,7 @@ void Orvwin::CommitNumber(const NumericField& n) {
         editing_.WorkText =
             QString::fromStdString(NumberText(value, n.decimals ? n.decimals : mode_.Decimals));
         field.setText(editing_.WorkText + "%");
-        if (mode_.BondClass == 'B' && n.billClearA) {
+        if (InBillMode() && n.billClearA) {
             security_.*n.billClearA = false;
             security_.*n.billClearB = false;
         }

@@ -64,7 +64,7 @@ void Orvwin::Splash() {
     services.dialogs.ShowSplash();
     ClearAll();
     const ModeRow& municipal = ModeOf(CalcMode::Municipal);
-    mode_.BondClass = municipal.letter;
+    mode_.Class = municipal.mode;
     mode_.Decimals = municipal.decimals;
     // no mode handlers: the design is already the bond layout
     c.fMode->setCurrentIndex(static_cast<int>(municipal.mode));

@@ -4,14 +4,17 @@
 
 #include "design.h"
 #include "orvane/schedule.hpp"
+#include "orvane/securities.hpp"
 #include "orvane/status.hpp"
 #include "orvane/window/calc_state.h"
+#include "orvane/window/entry_dates.h"
 #include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
 #include "orvane/window/status_words.h"
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The window's unit: the calculator state and every handler of the window.
@@ -28,6 +31,15 @@ public:
 private:
     MessageBoxes& boxes_;
 };
+
+// The value variable of an entry field: a date or a number of the security.
+struct FieldValue {
+    DateRec SecurityState::*date;
+    double SecurityState::*number;
+};
+FieldValue ValueOf(Field f);
+// The figure a result field shows; none for a field that shows no result.
+std::optional<Figure> ResultFigure(Field f);
 
 class Orvwin : public QObject {
 public:
@@ -119,12 +131,15 @@ private:
         const double& copy;
         bool (Orvwin::*calc)();
     };
-    // Its own result: the field, the solved value, its command code and flag.
+    // Its own result: the field, the solved value, its command code and flag,
+    // and what it is solved from: the redemption date and the given figure.
     struct BondResult {
-        EntryEdit& field;
+        Field field;
         const double& value;
         int code;
         bool& flag;
+        Field redemption;
+        Field given;
     };
     bool FinishBondCalc(const BondPartner& partner, const BondResult& result);
     bool CalcBondPrice();
@@ -146,6 +161,7 @@ private:
     void SetLayout(const ModeLayout& layout);
     void RefreshTreasuryAccrual();
     void RecommitResults();
+    bool InBillMode() const;
 
     EditState::Snapshot& SnapshotOf(Field f);
     struct NumericField;
@@ -156,15 +172,27 @@ private:
     bool TextIsDate(const EntryEdit& field) const;
     void PickInto(Field f);
     bool NotBelowZero(std::initializer_list<double> shown);
-    bool BondInto(char solve, PackedDate redemption, double redemptionValue, Redemption to,
+    bool BondInto(BondSolve solve, PackedDate redemption, double redemptionValue, Redemption to,
                   double& yield, double& price);
-    bool BondFromMaturity(char solve, double& yield, double& price);
-    bool BondFromCall(char solve);
-    bool BillCalcFor(char solve, bool zeroPrice, bool zeroYield, bool zeroRate, EntryEdit& result);
-    bool NoteCalcFor(char solve, EntryEdit& result);
-    bool EngineOk(Status s, Redemption to, char solve);
+    bool BondFromMaturity(BondSolve solve, double& yield, double& price);
+    bool BondFromCall(BondSolve solve);
+    bool BillCalcFor(BillSolve solve, bool zeroPrice, bool zeroYield, bool zeroRate, Field result,
+                     Field given);
+    bool NoteCalcFor(NoteSolve solve, Field result, Field given);
+    bool EngineOk(Status s, Redemption to, Asked asked);
+    // The dates as the engine takes them, and whether it takes a redemption
+    // date as the user meant it (dates.cpp).
+    DateScale Scale() const;
+    bool TakenAsMeant(Field redemption, Redemption to, SecurityKind kind);
     void ShowResult(EntryEdit& field, double value, int decimals, bool resultColor);
     void Wire();
+
+    // The figures on show (figures.cpp).
+    void Computed(Figure figure, std::span<const Field> read);
+    void EndResult(Field f);
+    QLineEdit& FigureField(Figure f) const;
+    void ShowFreshness();
+    void Changed();
 
     UserConfig& Config();
     void ReadClosingsFile();

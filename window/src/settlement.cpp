@@ -139,7 +139,7 @@ void Orvwin::EnterSettlement(civil::CivilDate date) {
     CommitSettleDate();
     if (other)
         editing_.FreshEntry = freshEntry;
-    emit form.StateChanged();
+    Changed();
 }
 
 QDate Orvwin::Today() const {

@@ -16,17 +16,13 @@ void Orvwin::ClearAll() {
              c.fDurationDisplay})
         e->clear();
     SetDefaultSettlement();
-    c.fSettDate->setText("      " + QString::fromStdString(DateToText(security_.SettleDate)));
+    c.fSettDate->setText(EntryDateText(security_.SettleDate));
+    // The displays and result fields are empty: no figure is on show.
+    security_.Computed = {};
+    ShowFreshness();
 }
 
-namespace {
-
-struct SnapshotPair {
-    DateRec SecurityState::*date;
-    double SecurityState::*number;
-};
-
-SnapshotPair PairOf(Field f) {
+FieldValue ValueOf(Field f) {
     switch (f) {
     case Field::SettDate:
         return {&SecurityState::SettleDate, nullptr};
@@ -52,15 +48,13 @@ SnapshotPair PairOf(Field f) {
     return {nullptr, &SecurityState::PriceToCall};
 }
 
-} // namespace
-
 // Each field keeps its own, so only the field it was taken from gets it back.
 EditState::Snapshot& Orvwin::SnapshotOf(Field f) {
     return editing_.Saved[static_cast<std::size_t>(f)];
 }
 
 void Orvwin::TakeSnapshot(Field f) {
-    const SnapshotPair p = PairOf(f);
+    const FieldValue p = ValueOf(f);
     EditState::Snapshot& s = SnapshotOf(f);
     if (p.date)
         s.date = security_.*p.date;
@@ -70,7 +64,7 @@ void Orvwin::TakeSnapshot(Field f) {
 }
 
 void Orvwin::RestoreSnapshot(Field f) {
-    const SnapshotPair p = PairOf(f);
+    const FieldValue p = ValueOf(f);
     const EditState::Snapshot& s = SnapshotOf(f);
     if (p.date)
         security_.*p.date = s.date;

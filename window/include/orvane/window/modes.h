@@ -1,12 +1,14 @@
 #pragma once
 
+#include "orvane/conventions.hpp"
 #include "orvane/window/calc_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-// The calculation modes: which kind of security is on the window, the class
-// letter the engine works it by, how many decimals its figures show, which
+// The calculation modes: which kind of security is on the window, the
+// convention the engine works it by, how many decimals its figures show, which
 // controls it shows, and when choosing it starts afresh. The main window, the
 // Analysis window and the tests read them here and nowhere else.
 namespace orvane {
@@ -38,7 +40,11 @@ struct ModeRow {
     CalcMode mode;
     std::string_view name; // as the mode list shows it
     SecurityKind kind;
-    char letter;           // BondClass: the engine's class (or note day count) letter
+    // The engine's convention: a coupon bond's class (its day count and
+    // rounding), a note's day count and year. A bill has the one rule of
+    // BillCalc and no convention to choose.
+    std::optional<BondConvention> bond;
+    std::optional<NoteConvention> note;
     std::int16_t decimals; // of yield, price, yield to call and price to call
     ClearsWhen clears;
     CalcMode than;
@@ -46,34 +52,43 @@ struct ModeRow {
     bool readsAccrualBack; // Treasury accrues on actual days from the date the holder shows
 };
 
-// Mode, name, kind, letter, decimals, when it clears (and than which), the
-// first field, and whether it reads the accrual date back. Coupon bonds keep
-// their entries among themselves; entering the bill mode, or "Note 30/360"
-// from a bond or the bill, starts afresh; the other two note modes never
-// clear. Municipal and Corporate are one calculation by two names.
+// Mode, name, kind, convention, decimals, when it clears (and than which),
+// the first field, and whether it reads the accrual date back. Coupon bonds
+// keep their entries among themselves; entering the bill mode, or "Note
+// 30/360" from a bond or the bill, starts afresh; the other two note modes
+// never clear. Municipal and Corporate are one calculation by two names.
 inline constexpr ModeRow kModes[kModeCount] = {
-    {CalcMode::Municipal, "Municipal", SecurityKind::CouponBond, 'M', 3, ClearsWhen::LastAfter,
-     CalcMode::Treasury, Field::Coupon, false},
-    {CalcMode::Corporate, "Corporate", SecurityKind::CouponBond, 'M', 3, ClearsWhen::LastAfter,
-     CalcMode::Treasury, Field::Coupon, false},
-    {CalcMode::Agency, "Agency", SecurityKind::CouponBond, 'A', 6, ClearsWhen::LastAfter,
-     CalcMode::Treasury, Field::Coupon, false},
-    {CalcMode::Treasury, "Treasury", SecurityKind::CouponBond, 'G', 6, ClearsWhen::LastAfter,
-     CalcMode::Treasury, Field::Coupon, true},
-    {CalcMode::Bills, "T-Bills/BA", SecurityKind::Bill, 'B', 7, ClearsWhen::LastNot,
-     CalcMode::Bills, Field::MatDate, false},
-    {CalcMode::Note30360, "Note 30/360", SecurityKind::Note, 'N', 3, ClearsWhen::LastBefore,
-     CalcMode::Note30360, Field::Coupon, false},
-    {CalcMode::NoteAct360, "Note Act/360", SecurityKind::Note, 'O', 3, ClearsWhen::Never,
-     CalcMode::NoteAct360, Field::Coupon, false},
-    {CalcMode::NoteAct365, "Note Act/365", SecurityKind::Note, 'P', 3, ClearsWhen::Never,
-     CalcMode::NoteAct365, Field::Coupon, false},
+    {CalcMode::Municipal, "Municipal", SecurityKind::CouponBond, kMunicipalBond, std::nullopt, 3,
+     ClearsWhen::LastAfter, CalcMode::Treasury, Field::Coupon, false},
+    {CalcMode::Corporate, "Corporate", SecurityKind::CouponBond, kMunicipalBond, std::nullopt, 3,
+     ClearsWhen::LastAfter, CalcMode::Treasury, Field::Coupon, false},
+    {CalcMode::Agency, "Agency", SecurityKind::CouponBond, kAgencyBond, std::nullopt, 6,
+     ClearsWhen::LastAfter, CalcMode::Treasury, Field::Coupon, false},
+    {CalcMode::Treasury, "Treasury", SecurityKind::CouponBond, kTreasuryBond, std::nullopt, 6,
+     ClearsWhen::LastAfter, CalcMode::Treasury, Field::Coupon, true},
+    {CalcMode::Bills, "T-Bills/BA", SecurityKind::Bill, std::nullopt, std::nullopt, 7,
+     ClearsWhen::LastNot, CalcMode::Bills, Field::MatDate, false},
+    {CalcMode::Note30360, "Note 30/360", SecurityKind::Note, std::nullopt, kNote30360, 3,
+     ClearsWhen::LastBefore, CalcMode::Note30360, Field::Coupon, false},
+    {CalcMode::NoteAct360, "Note Act/360", SecurityKind::Note, std::nullopt, kNoteActual360, 3,
+     ClearsWhen::Never, CalcMode::NoteAct360, Field::Coupon, false},
+    {CalcMode::NoteAct365, "Note Act/365", SecurityKind::Note, std::nullopt, kNoteActual365, 3,
+     ClearsWhen::Never, CalcMode::NoteAct365, Field::Coupon, false},
 };
 
+// Each row in its place, with the convention of its kind; a bond mode shows
+// its figures with the decimals its class rounds them to.
 static_assert([] {
-    for (int i = 0; i < kModeCount; ++i)
-        if (static_cast<int>(kModes[i].mode) != i)
+    for (int i = 0; i < kModeCount; ++i) {
+        const ModeRow& m = kModes[i];
+        if (static_cast<int>(m.mode) != i ||
+            m.bond.has_value() != (m.kind == SecurityKind::CouponBond) ||
+            m.note.has_value() != (m.kind == SecurityKind::Note))
             return false;
+        if (m.bond && (m.bond->Yield.Places != m.decimals || !m.bond->Price ||
+                       m.bond->Price->Places != m.decimals))
+            return false;
+    }
     return true;
 }());
 
@@ -85,6 +100,17 @@ constexpr const ModeRow& ModeOf(CalcMode m) {
 // other index outside the list.
 constexpr const ModeRow* FindMode(int index) {
     return index >= 0 && index < kModeCount ? &kModes[index] : nullptr;
+}
+
+// The row whose convention is in force; none before the first mode is set up.
+constexpr const ModeRow* InForce(const ModeState& m) {
+    return m.Class ? &ModeOf(*m.Class) : nullptr;
+}
+
+// Two modes that work a security alike: the same kind and convention
+// (Municipal and Corporate).
+constexpr bool SameConvention(const ModeRow& a, const ModeRow& b) {
+    return a.kind == b.kind && a.bond == b.bond && a.note == b.note;
 }
 
 constexpr bool ClearsAfter(const ModeRow& row, int lastMode) {
