@@ -62,14 +62,16 @@ def arrays(n):
     ylds = best(lambda: timed(lambda: orvane.yields(s, p)))
     one = timed(lambda: orvane.prices(s, y, threads=1))
     _, _, st = orvane.prices(s, y)
-    print(f"  ({(st == 0).mean():.2%} of the rows priced; price and accrued on one thread {one:.3f} s)")
+    print(f"  ({(st == 0).mean():.2%} of the rows priced; price and accrued on one thread "
+          f"{one:.3f} s)")
     row(f"{n:,} prices with accrued, all cores", f"{price:.3f}", "s", "< 0.25", price < 0.25)
     row(f"{n:,} prices, accrued and risk, all cores", f"{both:.3f}", "s", "< 0.5", both < 0.5)
     row(f"{n:,} yields from prices, all cores", f"{ylds:.3f}", "s", "< 1", ylds < 1)
 
 
 def per_row(bench):
-    print("\nThe entries over arrays beside the single entries (orvane_bench, one thread):", flush=True)
+    print("\nThe entries over arrays beside the single entries (orvane_bench, one thread):",
+          flush=True)
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
         subprocess.run([bench, "--benchmark_filter=10000 rows", f"--benchmark_out={f.name}",
                         "--benchmark_out_format=json", "--benchmark_repetitions=5",
@@ -111,7 +113,8 @@ def quantlib(n):
                                    ql.Period(freq_of[freq]), ql.NullCalendar(), ql.Unadjusted,
                                    ql.Unadjusted, ql.DateGeneration.Backward, False)
             bond = ql.FixedRateBond(0, 100.0, schedule, [rate / 100], dc, ql.Unadjusted, redemption)
-            out[k] = ql.BondFunctions.bondYield(bond, price, dc, ql.Compounded, freq_of[freq], d) * 100
+            out[k] = 100 * ql.BondFunctions.bondYield(bond, price, dc, ql.Compounded,
+                                                      freq_of[freq], d)
         return out
 
     freq_of = {1: ql.Annual, 2: ql.Semiannual, 4: ql.Quarterly, 12: ql.Monthly}
@@ -128,13 +131,14 @@ def quantlib(n):
     days = (make_securities_days(s["maturity"]) - make_securities_days(s["settlement"]))
     same = (s["basis"] == 1) & (s["maturity"] % 100 < 28) & (days > 400)
     diff = np.abs(got - ql_yields)[same]
-    print(f"  QuantLib {t_ql:.2f} s ({t_ql / n * 1e6:.0f} us a bond), orvane all cores {ours_all * 1e3:.2f} ms, "
-          f"one thread {ours_one * 1e3:.1f} ms; the {len(diff)} bonds on the same conventions agree "
-          f"to {np.median(diff):.1e} % (median), {diff.max():.1e} at most")
-    row(f"QuantLib-Python / orvane.yields, {n:,} regular bonds, all cores", f"{t_ql / ours_all:.0f}",
-        "x", ">= 1000", t_ql / ours_all >= 1000)
-    row(f"QuantLib-Python / orvane.yields, {n:,} regular bonds, one thread", f"{t_ql / ours_one:.0f}",
-        "x", "(for reference)", True)
+    print(f"  QuantLib {t_ql:.2f} s ({t_ql / n * 1e6:.0f} us a bond), orvane all cores "
+          f"{ours_all * 1e3:.2f} ms, one thread {ours_one * 1e3:.1f} ms; the {len(diff)} bonds "
+          f"on the same conventions agree to {np.median(diff):.1e} % (median), "
+          f"{diff.max():.1e} at most")
+    row(f"QuantLib-Python / orvane.yields, {n:,} regular bonds, all cores",
+        f"{t_ql / ours_all:.0f}", "x", ">= 1000", t_ql / ours_all >= 1000)
+    row(f"QuantLib-Python / orvane.yields, {n:,} regular bonds, one thread",
+        f"{t_ql / ours_one:.0f}", "x", "(for reference)", True)
 
 
 def make_securities_days(dates):
@@ -209,7 +213,8 @@ def command_line(work, n):
     src = work / "small.csv"
     make_file(src, n)
     seconds, memory, err = price_file(src, work / "small.out.csv")
-    print(f"  {src.stat().st_size / 1e6:.0f} MB in, {(work / 'small.out.csv').stat().st_size / 1e6:.0f} MB out; "
+    written = (work / "small.out.csv").stat().st_size
+    print(f"  {src.stat().st_size / 1e6:.0f} MB in, {written / 1e6:.0f} MB out; "
           + "; ".join(err.splitlines()[:3]))
     row(f"command line, {n:,} rows end to end", f"{seconds:.2f}", "s", "< 5", seconds < 5)
     for p in (src, work / "small.out.csv"):
@@ -222,11 +227,11 @@ def large(work, n):
     t = timed(lambda: make_file(src, n))
     print(f"  generated {src.stat().st_size / 1e9:.2f} GB in {t:.0f} s", flush=True)
     seconds, memory, _ = price_file(src, work / "large.out.csv")
-    print(f"  every core: {seconds:.1f} s, {n / seconds:,.0f} rows a second; memory of all its processes "
-          f"at most {memory.rss / 2**20:,.0f} MiB resident ({memory.pss / 2**20:,.0f} MiB proportional)",
-          flush=True)
-    row(f"command line, {n:,} rows: memory of all its processes (PSS)", f"{memory.pss / 2**20:,.0f}",
-        "MiB", "< 1024", memory.pss < 2**30)
+    print(f"  every core: {seconds:.1f} s, {n / seconds:,.0f} rows a second; memory of all its "
+          f"processes at most {memory.rss / 2**20:,.0f} MiB resident "
+          f"({memory.pss / 2**20:,.0f} MiB proportional)", flush=True)
+    row(f"command line, {n:,} rows: memory of all its processes (PSS)",
+        f"{memory.pss / 2**20:,.0f}", "MiB", "< 1024", memory.pss < 2**30)
     row(f"command line, {n:,} rows: the same, resident (RSS, shared pages counted in each)",
         f"{memory.rss / 2**20:,.0f}", "MiB", "(for reference)", True)
     want = digest(work / "large.out.csv")
@@ -238,11 +243,13 @@ def large(work, n):
         same = digest(out) == want
         out.unlink()
         print(f"  Dask LocalCluster of {workers}: {times[workers]:.1f} s, output "
-              f"{'the same bytes as one process' if same else 'DIFFERENT from one process'}", flush=True)
+              f"{'the same bytes as one process' if same else 'DIFFERENT from one process'}",
+              flush=True)
         if not same:
             row(f"Dask {workers} workers: the same output", "no", "", "identical", False)
     r = times[1] / times[4]
-    row(f"Dask LocalCluster, {n:,} rows: 4 workers / 1 worker", f"{r:.2f}", "x faster", ">= 3", r >= 3)
+    row(f"Dask LocalCluster, {n:,} rows: 4 workers / 1 worker", f"{r:.2f}", "x faster", ">= 3",
+        r >= 3)
     src.unlink()
 
 
@@ -255,9 +262,12 @@ def main():
     QUICK = args.quick
     k = 10 if args.quick else 1
     load = os.getloadavg()
-    cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
-    print(f"Machine: {os.cpu_count()} cores ({cpu}), load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} "
-          f"at the start; library {orvane._library.library() and orvane._library.path}")
+    with open("/proc/cpuinfo") as info:
+        cpu = next((line.split(":", 1)[1].strip() for line in info
+                    if line.startswith("model name")), "?")
+    orvane._library.library()
+    print(f"Machine: {os.cpu_count()} cores ({cpu}), load average {load[0]:.1f} {load[1]:.1f} "
+          f"{load[2]:.1f} at the start; library {orvane._library.path}")
     work = pathlib.Path(tempfile.mkdtemp(prefix="orvane-bench-"))
     try:
         per_row(args.bench)

@@ -19,15 +19,28 @@ import sys
 
 import numpy as np
 
+# The prices at the drawn yields come from the engine: the package from the
+# source tree unless one is installed.
 try:
-    import orvane  # noqa: F401  the prices at the drawn yields come from the engine
-except ImportError:  # run from the source tree
+    import orvane
+except ImportError:
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "python"))
+    try:
+        import orvane
+    except ImportError:
+        orvane = None
 
-BASIS_TEXT = np.array(["30/360", "act/act", "act/360", "act/365", "30e/360", "0", "1", "2", "3", "4"])
+BASIS_TEXT = np.array(["30/360", "act/act", "act/360", "act/365", "30e/360",
+                       "0", "1", "2", "3", "4"])
 BASIS_CODE = np.array([0, 1, 2, 3, 4, 0, 1, 2, 3, 4])
 HEADER = ["id", "settlement", "maturity", "issue", "first_coupon", "last_coupon", "frequency",
           "basis", "rate", "redemption", "yield", "price", "trade", "settle_rule"]
+
+
+def _last_day(month):
+    """The last day of each month (datetime64[M]), counted from its first, 0-based."""
+    first, next_first = month.astype("datetime64[D]"), (month + 1).astype("datetime64[D]")
+    return (next_first - 1 - first).astype(np.int64)
 
 
 def _add_months(days, months):
@@ -35,12 +48,9 @@ def _add_months(days, months):
     d = days.astype("datetime64[D]")
     month = d.astype("datetime64[M]")
     day = (d - month).astype(np.int64)
-    next_month = month + 1
-    last = (next_month.astype("datetime64[D]") - 1 - month.astype("datetime64[D]")).astype(np.int64)
-    month_end = day == last
     target = month + months
-    target_last = ((target + 1).astype("datetime64[D]") - 1 - target.astype("datetime64[D]")).astype(np.int64)
-    day = np.where(month_end, target_last, np.minimum(day, target_last))
+    last = _last_day(target)
+    day = np.where(day == _last_day(month), last, np.minimum(day, last))
     return (target.astype("datetime64[D]") + day).astype(np.int64)
 
 
@@ -57,9 +67,11 @@ def draw(n, seed=1):
     first = np.where(odd_first, settle + rng.integers(1, 1 << 30, n) % (2 * step * 30) + 1, none)
     issue = np.where(odd_first, settle - rng.integers(1, 1 << 30, n) % (2 * step * 30) - 1, none)
     periods = rng.integers(0, 61, n) * step
-    maturity = np.where(odd_first, _add_months(np.where(odd_first, first, settle), periods), maturity)
+    after_first = _add_months(np.where(odd_first, first, settle), periods)
+    maturity = np.where(odd_first, after_first, maturity)
     last = np.where(odd_last, settle - rng.integers(1, 1 << 30, n) % (step * 30) - 1, none)
-    maturity = np.where(odd_last, settle + rng.integers(1, 1 << 30, n) % (2 * step * 30) + 1, maturity)
+    after_last = settle + rng.integers(1, 1 << 30, n) % (2 * step * 30) + 1
+    maturity = np.where(odd_last, after_last, maturity)
     basis = rng.integers(0, len(BASIS_TEXT), n)
     return {
         "settlement": settle,
@@ -88,8 +100,6 @@ def packed(days):
 
 
 def _as_securities(t):
-    import orvane
-
     n = len(t["settlement"])
     s = np.zeros(n, orvane.SECURITY)
     for name, field in (("settlement", "settlement"), ("maturity", "maturity"), ("issue", "issue"),
@@ -103,11 +113,9 @@ def _as_securities(t):
 
 
 def _market_prices(t):
-    """The prices at the drawn yields to the cent of a cent, where the engine
+    """The prices at the drawn yields to three decimals, where the engine
     (the orvane package) gives one; else the drawn prices."""
-    try:
-        import orvane
-    except ImportError:
+    if orvane is None:
         return t["price"]
     price, _, status = orvane.prices(_as_securities(t), t["yield"])
     return np.where(status == 0, np.round(price, 3), t["price"])
@@ -182,7 +190,8 @@ CHUNK = 200_000
 def write(out, n, seed=1, given="yield", bad=0.0, trade=0.0, jobs=1):
     """The file of n rows into `out` (text), its parts made on `jobs` processes."""
     out.write(",".join(HEADER) + "\n")
-    parts = [(start, min(CHUNK, n - start), seed, given, bad, trade) for start in range(0, n, CHUNK)]
+    parts = [(start, min(CHUNK, n - start), seed, given, bad, trade)
+             for start in range(0, n, CHUNK)]
     if jobs <= 1 or len(parts) <= 1:
         for p in parts:
             out.write(_rows(*p))

@@ -141,74 +141,56 @@ def as_securities(securities):
 
 
 def _given(values, n, what):
-    v = np.ascontiguousarray(np.broadcast_to(np.asarray(values, dtype=np.float64), (n,)))
-    return v
+    """One figure a row (or one for every row) as a contiguous float64 array."""
+    v = np.asarray(values, dtype=np.float64)
+    if v.ndim > 1 or (v.ndim == 1 and len(v) != n):
+        raise ValueError(f"{what}: {v.shape[0] if v.ndim else 1} values for {n} securities")
+    return np.ascontiguousarray(np.broadcast_to(v, (n,)))
 
 
 def _checked(code, entry):
-    if code != 0:
-        raise RuntimeError(f"{entry}: status {STATUS_NAMES[code] if code < len(STATUS_NAMES) else code}")
+    if code != 0:  # the arrays were checked here: a refusal of the call itself is a fault
+        name = STATUS_NAMES[code] if 0 <= code < len(STATUS_NAMES) else code
+        raise RuntimeError(f"{entry}: status {name}")
+
+
+def _over_rows(entry, securities, given, what, outputs, threads):
+    """The entry over arrays `entry` on the rows, its figures into `outputs`
+    (prefilled with NaN): the statuses."""
+    s = as_securities(securities)
+    n = len(s)
+    given = _given(given, n, what)
+    outputs = [np.full(n, np.nan, dtype=dtype) for dtype in outputs]
+    status = np.empty(n, np.int32)
+    f = getattr(_library.library(), entry)
+
+    def call(a, b, ctx):
+        places = [_at(o, a) for o in outputs]
+        _checked(f(ctypes.byref(ctx), _at(s, a), _at(given, a), b - a, *places, _at(status, a)),
+                 entry)
+
+    _run(call, n, threads)
+    return (*outputs, status)
 
 
 def prices(securities, yields, threads=None):
     """Clean price and accrued interest per 100 at the yields (percent):
     (price, accrued, status)."""
-    s = as_securities(securities)
-    n = len(s)
-    y = _given(yields, n, "yields")
-    price = np.full(n, np.nan)
-    accrued = np.full(n, np.nan)
-    status = np.empty(n, np.int32)
-    entry = _library.library().OrvSecurityPrices
-
-    def call(a, b, ctx):
-        _checked(
-            entry(ctypes.byref(ctx), _at(s, a), _at(y, a), b - a, _at(price, a), _at(accrued, a),
-                  _at(status, a)),
-            "OrvSecurityPrices",
-        )
-
-    _run(call, n, threads)
-    return price, accrued, status
+    return _over_rows("OrvSecurityPrices", securities, yields, "yields",
+                      (np.float64, np.float64), threads)
 
 
 def yields(securities, prices, threads=None):
     """The yield in percent from clean prices per 100: (yield, status)."""
-    s = as_securities(securities)
-    n = len(s)
-    p = _given(prices, n, "prices")
-    out = np.full(n, np.nan)
-    status = np.empty(n, np.int32)
-    entry = _library.library().OrvSecurityYields
-
-    def call(a, b, ctx):
-        _checked(
-            entry(ctypes.byref(ctx), _at(s, a), _at(p, a), b - a, _at(out, a), _at(status, a)),
-            "OrvSecurityYields",
-        )
-
-    _run(call, n, threads)
-    return out, status
+    return _over_rows("OrvSecurityYields", securities, prices, "prices", (np.float64,), threads)
 
 
 def risks(securities, yields, threads=None):
     """Full price, Macaulay and modified duration, convexity and DV01 per
     100 at the yields (percent): (RISK records, status)."""
-    s = as_securities(securities)
-    n = len(s)
-    y = _given(yields, n, "yields")
-    out = np.full(n, np.nan, dtype=[(name, "<f8") for name in RISK.names]).view(RISK)
-    status = np.empty(n, np.int32)
-    entry = _library.library().OrvSecurityRisks
-
-    def call(a, b, ctx):
-        _checked(
-            entry(ctypes.byref(ctx), _at(s, a), _at(y, a), b - a, _at(out, a), _at(status, a)),
-            "OrvSecurityRisks",
-        )
-
-    _run(call, n, threads)
-    return out, status
+    risk, status = _over_rows("OrvSecurityRisks", securities, yields, "yields",
+                              ([(name, "<f8") for name in RISK.names],), threads)
+    return risk.view(RISK), status
 
 
 def settlement_dates(trades, business_days):
@@ -222,7 +204,8 @@ def settlement_dates(trades, business_days):
     status = np.empty(n, np.int32)
     if n == 0:
         return settlement, status
-    pairs, where = np.unique(np.stack([t.ravel(), d.ravel()], axis=1), axis=0, return_inverse=True)
+    pairs, where = np.unique(np.stack([t.ravel(), d.ravel()], axis=1), axis=0,
+                             return_inverse=True)
     entry = _library.library().OrvSettlementDate
     ctx = _library.Context()
     out = ctypes.c_int32()
@@ -232,7 +215,8 @@ def settlement_dates(trades, business_days):
         if not (-(2**31) <= trade < 2**31 and 0 <= days < 2**31):
             codes[k] = STATUS["bad_argument"] if days < 0 else STATUS["bad_dates"]
             continue
-        codes[k] = entry(ctypes.byref(ctx), trade, days, CALENDAR_SIFMA_US, None, 0, ctypes.byref(out))
+        codes[k] = entry(ctypes.byref(ctx), trade, days, CALENDAR_SIFMA_US, None, 0,
+                         ctypes.byref(out))
         if codes[k] == 0:
             got[k] = out.value
     where = where.ravel()

@@ -138,7 +138,8 @@ def run(source, out, runner, plan, stop, block_size, progress=None, summary=None
 
 
 def _parser():
-    p = argparse.ArgumentParser(prog="orvane", description="Bond arithmetic for files of securities.")
+    p = argparse.ArgumentParser(prog="orvane",
+                                description="Bond arithmetic for files of securities.")
     sub = p.add_subparsers(dest="command", required=True)
     price = sub.add_parser(
         "price",
@@ -151,7 +152,8 @@ def _parser():
         + ".",
     )
     price.add_argument("input", help="the CSV file, - for standard input")
-    price.add_argument("-o", "--output", default="-", help="the CSV file written (default: standard output)")
+    price.add_argument("-o", "--output", default="-",
+                       help="the CSV file written (default: standard output)")
     price.add_argument("-j", "--jobs", type=int, default=None,
                        help="worker processes (default: every core, %(default)s)")
     where = price.add_mutually_exclusive_group()

@@ -5,7 +5,7 @@ statement about the row; where several are, the first in the order below."""
 import numpy as np
 
 from .batch import STATUS
-from .fields import BASIS_HELP, FREQUENCY_HELP, iso_text
+from .fields import BASIS_HELP, FREQUENCY_HELP
 
 BAD_ROW = "bad_row"  # a line that is no row of the file: not CSV, or the wrong count of fields
 NAMES = ("ok", "bad_dates", "bad_price", "no_yield", "bad_letter", "out_of_range",
@@ -61,11 +61,13 @@ def engine_refusals(status, message, t, rows):
         (code["out_of_range"], t.rate[rows] < 0, "rate below 0"),
         (code["out_of_range"], ~np.isfinite(t.redemption[rows]), "redemption not finite"),
         (code["out_of_range"], ~(t.redemption[rows] > 0), "redemption of 0 or less"),
-        (code["out_of_range"], t.from_yield[rows] & ~np.isfinite(t.yield_[rows]), "yield not finite"),
+        (code["out_of_range"], t.from_yield[rows] & ~np.isfinite(t.yield_[rows]),
+         "yield not finite"),
         (code["out_of_range"],
          t.from_yield[rows] & (t.yield_[rows] <= -100.0 * t.frequency[rows]),
          "yield of -100 % a period or less"),
-        (code["out_of_range"], t.from_price[rows] & ~np.isfinite(t.price[rows]), "price not finite"),
+        (code["out_of_range"], t.from_price[rows] & ~np.isfinite(t.price[rows]),
+         "price not finite"),
     ]
     out = message[rows]
     left = np.ones(len(rows), bool)

@@ -10,7 +10,6 @@ import subprocess
 import sys
 import time
 
-import numpy as np
 import pandas as pd
 import pytest
 
@@ -18,7 +17,8 @@ import orvane
 from orvane import columns
 from conftest import orvane as run, write
 
-HEADER = "id,settlement,maturity,issue,first_coupon,last_coupon,frequency,basis,rate,redemption,yield"
+HEADER = ("id,settlement,maturity,issue,first_coupon,last_coupon,frequency,basis,rate,redemption,"
+          "yield")
 ODDF = "ODDF,2008-11-11,2021-03-01,2008-10-15,2009-03-01,,2,act/act,7.85,100,6.25"
 ODDF_PRICE = "113.59771747407883"  # ODDFPRICE's published example, as the engine gives it
 ADDED = "price,accrued,duration,modified_duration,convexity,dv01,status,message"
@@ -61,13 +61,15 @@ def test_every_row_is_the_frames(securities_file, tmp_path):
     lines = got[rows].reset_index(drop=True)
     frame = pd.read_csv(src, dtype=str, keep_default_na=False)
     frame = orvane.price_frame(frame[rows.to_numpy()].reset_index(drop=True))
-    assert (lines["status"] == frame["status"]).all() and (lines["message"] == frame["message"]).all()
+    assert (lines["status"] == frame["status"]).all()
+    assert (lines["message"] == frame["message"]).all()
     ok = frame["status"] == "ok"
     assert 0.8 < ok.mean() < 0.95
     for name in columns.FIGURES:
         want = [repr(float(v)) if not isinstance(v, str) else v for v in frame.loc[ok, name]]
         assert lines.loc[ok, name].tolist() == want, name
-        assert (lines.loc[~ok & (lines[name] != ""), name] == frame.loc[~ok & (lines[name] != ""), name]).all()
+        given = ~ok & (lines[name] != "")  # a refused row's given figure, as written
+        assert (lines.loc[given, name] == frame.loc[given, name]).all()
     summary = r.err.splitlines()
     assert summary[0] == "rows read: 3000" and summary[1] == f"priced: {ok.sum()}"
 
@@ -107,7 +109,8 @@ def test_input_as_it_was_written(tmp_path):
 
 @pytest.mark.parametrize("line,why", [
     ("ODDF,2008-11-11,2021-03-01", "line 3: 3 fields, the header has 11"),
-    ("ODDF,2008-11-11,2021-03-01,,,,2,act/act,7.85,100,6.25,extra", "line 3: 12 fields, the header has 11"),
+    ("ODDF,2008-11-11,2021-03-01,,,,2,act/act,7.85,100,6.25,extra",
+     "line 3: 12 fields, the header has 11"),
     ('ODDF,"2008-11-11,2021-03-01,,,,2,act/act,7.85,100,6.25', "line 3: a quote not closed"),
 ])
 def test_a_line_that_is_no_row(tmp_path, line, why):
@@ -128,7 +131,8 @@ def test_a_line_that_is_no_row(tmp_path, line, why):
     (HEADER.replace(",yield", ",yeild") + "\n", 'unknown column "yeild"'),
     (HEADER.replace("maturity,", "") + "\n", 'no column "maturity"'),
     (HEADER.replace(",yield", "") + "\n", 'no column "yield" or "price"'),
-    (HEADER.replace("settlement,", "") + "\n", 'no column "settlement" (nor "trade" with "settle_rule")'),
+    (HEADER.replace("settlement,", "") + "\n",
+     'no column "settlement" (nor "trade" with "settle_rule")'),
     (HEADER + ",rate\n", 'column "rate" twice'),
     ("\xff\xfe" + HEADER + "\n", "header is not a CSV line of UTF-8 text"),
 ])
@@ -151,7 +155,8 @@ def test_a_header_alone(tmp_path):
 
 
 @pytest.mark.parametrize("args,code,message", [
-    (["price", "/nonexistent/in.csv"], 1, "cannot read /nonexistent/in.csv: No such file or directory"),
+    (["price", "/nonexistent/in.csv"], 1,
+     "cannot read /nonexistent/in.csv: No such file or directory"),
     (["price", "IN", "-o", "/nonexistent/out.csv"], 1, "cannot write /nonexistent/out.csv"),
     (["price", "IN", "-j", "0"], 2, "-j 0: use 1 or more"),
     (["price"], 2, "the following arguments are required: input"),
@@ -166,15 +171,19 @@ def test_what_the_command_refuses(tmp_path, args, code, message):
 def test_an_output_file_priced_again(tmp_path):
     """An output has earlier figures and both a yield and a price column:
     the given one stays, the rest is worked afresh."""
-    src = write(tmp_path / "in.csv", f"{HEADER},price\n{ODDF},\n{ODDF.replace(',6.25', ',')},{ODDF_PRICE}\n")
+    from_price = ODDF.replace(",6.25", ",")
+    src = write(tmp_path / "in.csv", f"{HEADER},price\n{ODDF},\n{from_price},{ODDF_PRICE}\n")
     first = run("price", src, "-o", tmp_path / "once.csv")
     again = run("price", tmp_path / "once.csv", "-o", tmp_path / "twice.csv")
     assert first.code == 0 and again.code == 0, again.err
-    once, twice = cells((tmp_path / "once.csv").read_text()), cells((tmp_path / "twice.csv").read_text())
-    assert once[0]["price"] == ODDF_PRICE and float(once[1]["yield"]) == pytest.approx(6.25, abs=1e-9)
+    once = cells((tmp_path / "once.csv").read_text())
+    twice = cells((tmp_path / "twice.csv").read_text())
+    assert once[0]["price"] == ODDF_PRICE
+    assert float(once[1]["yield"]) == pytest.approx(6.25, abs=1e-9)
     assert [r["status"] for r in twice] == ["bad_argument", "bad_argument"]
     assert twice[0]["message"] == "both yield and price: leave one empty"
-    assert twice[0]["yield"] == "6.25" and twice[0]["price"] == ODDF_PRICE and twice[0]["accrued"] == ""
+    assert twice[0]["yield"] == "6.25" and twice[0]["price"] == ODDF_PRICE
+    assert twice[0]["accrued"] == ""
     assert list(twice[0]) == list(once[0])
 
 
@@ -183,8 +192,9 @@ def test_a_progress_bar_on_a_terminal_only(securities_file, tmp_path):
     piped = run("price", src, "-o", tmp_path / "a.csv", "-j", "1")
     assert "pricing" not in piped.err and "\r" not in piped.err
     leader, follower = pty.openpty()
-    p = subprocess.Popen([sys.executable, "-m", "orvane", "price", str(src), "-o", str(tmp_path / "b.csv"),
-                          "-j", "1", "--block-size", "16384"], stderr=follower, stdout=subprocess.DEVNULL)
+    p = subprocess.Popen([sys.executable, "-m", "orvane", "price", str(src), "-o",
+                          str(tmp_path / "b.csv"), "-j", "1", "--block-size", "16384"],
+                         stderr=follower, stdout=subprocess.DEVNULL)
     os.close(follower)
     seen = b""
     while True:

@@ -43,7 +43,7 @@ def test_a_file_across_the_cluster(cluster, securities_file, tmp_path):
 
 def test_a_cluster_of_its_own(securities_file, tmp_path):
     src = securities_file(3000, given="mix", seed=12)
-    alone = run("price", src, "-o", tmp_path / "alone.csv", "-j", "1")
+    assert run("price", src, "-o", tmp_path / "alone.csv", "-j", "1").code == 0
     local = run("price", src, "-o", tmp_path / "local.csv", "--local-cluster", "2",
                 "--block-size", "65536")
     assert local.code == 0, local.err

@@ -30,7 +30,8 @@ def test_a_good_row_gets_its_figures():
     price, accrued, _ = orvane.prices(s, [6.25])
     risk, _ = orvane.risks(s, [6.25])
     assert row["price"] == price[0] and row["accrued"] == accrued[0]
-    assert row["duration"] == risk["macaulay"][0] and row["modified_duration"] == risk["modified"][0]
+    assert row["duration"] == risk["macaulay"][0]
+    assert row["modified_duration"] == risk["modified"][0]
     assert row["convexity"] == risk["convexity"][0] and row["dv01"] == risk["dv01"][0]
 
 
@@ -50,7 +51,8 @@ REFUSALS = [
     ({"last_coupon": "2008-09-01"}, "bad_dates", "an odd first period and an odd last one at once"),
     ({"first_coupon": ""}, "bad_dates", "an odd first period needs both issue and first_coupon"),
     ({"issue": "2008-11-20"}, "bad_dates", "issue not before settlement"),
-    ({"first_coupon": "2009-02-01"}, "bad_dates", "first_coupon not on the maturity's coupon dates"),
+    ({"first_coupon": "2009-02-01"}, "bad_dates",
+     "first_coupon not on the maturity's coupon dates"),
     ({"first_coupon": "2021-09-01"}, "bad_dates", "first_coupon after maturity"),
     ({"first_coupon": "2008-11-01"}, "bad_dates", "first_coupon not after settlement"),
     ({"issue": "", "first_coupon": "", "last_coupon": "2008-12-01"}, "bad_dates",
@@ -61,7 +63,8 @@ REFUSALS = [
     ({"redemption": "0"}, "out_of_range", "redemption of 0 or less"),
     ({"yield": "-1300"}, "out_of_range", "yield of -100 % a period or less"),
     ({"yield": "", "price": "-3"}, "bad_price", "price of 0 or less"),
-    ({"maturity": "2009-03-01", "yield": "", "price": "1e9"}, "no_yield", "no yield for this price"),
+    ({"maturity": "2009-03-01", "yield": "", "price": "1e9"}, "no_yield",
+     "no yield for this price"),
     ({"yield": "", "price": ""}, "bad_argument", "no yield or price"),
     ({"yield": "6", "price": "101"}, "bad_argument", "both yield and price: leave one empty"),
     ({"settlement": ""}, "bad_dates", "no settlement"),

@@ -13,7 +13,8 @@ import pytest
 
 from conftest import SOURCE, write
 
-HEADER = "id,settlement,maturity,issue,first_coupon,last_coupon,frequency,basis,rate,redemption,yield\n"
+HEADER = ("id,settlement,maturity,issue,first_coupon,last_coupon,frequency,basis,rate,redemption,"
+          "yield\n")
 ROW = "ODDF,2008-11-11,2021-03-01,2008-10-15,2009-03-01,,2,act/act,7.85,100,6.25\n"
 
 
@@ -51,7 +52,8 @@ def test_orvane_batch(prefix, tmp_path, words):
     done = subprocess.run([str(batch), *words, str(src), "-o", str(tmp_path / "out.csv")],
                           capture_output=True, text=True, env=plain_env())
     assert done.returncode == 0, done.stderr
-    assert (tmp_path / "out.csv").read_text().splitlines()[1].startswith(ROW.strip() + ",113.59771747407883,")
+    out = (tmp_path / "out.csv").read_text().splitlines()
+    assert out[1].startswith(ROW.strip() + ",113.59771747407883,")
     assert "rows read: 1" in done.stderr
 
 
@@ -67,7 +69,9 @@ def test_from_the_source_tree_the_build_trees_library(tmp_path):
                            "print(_library.path)"], capture_output=True, text=True,
                           env=plain_env(PYTHONPATH=str(tree / "python")), check=True)
     assert done.stdout.strip() == str(tree / "build" / "engine" / "liborvane_engine.so")
-    missing = subprocess.run([sys.executable, "-c", "import orvane, numpy; orvane.prices(numpy.zeros(0, orvane.SECURITY), [])"],
-                             capture_output=True, text=True,
-                             env=plain_env(PYTHONPATH=str(tree / "python"), ORVANE_LIBRARY=str(tmp_path / "none.so")))
-    assert missing.returncode != 0 and "cannot load liborvane_engine.so (ORVANE_LIBRARY)" in missing.stderr
+    use = "import orvane, numpy; orvane.prices(numpy.zeros(0, orvane.SECURITY), [])"
+    missing = subprocess.run([sys.executable, "-c", use], capture_output=True, text=True,
+                             env=plain_env(PYTHONPATH=str(tree / "python"),
+                                           ORVANE_LIBRARY=str(tmp_path / "none.so")))
+    assert missing.returncode != 0
+    assert "cannot load liborvane_engine.so (ORVANE_LIBRARY)" in missing.stderr

@@ -40,9 +40,13 @@ def test_status_names_follow_the_codes():
 
 def test_basis_codes_and_calendar():
     codes = LAYOUT["basis"]
-    assert orvane.BASIS == {"30/360": codes["ORV_BASIS_30_360_US"], "act/act": codes["ORV_BASIS_ACT_ACT"],
-                            "act/360": codes["ORV_BASIS_ACT_360"], "act/365": codes["ORV_BASIS_ACT_365"],
-                            "30e/360": codes["ORV_BASIS_30E_360"]}
+    assert orvane.BASIS == {
+        "30/360": codes["ORV_BASIS_30_360_US"],
+        "act/act": codes["ORV_BASIS_ACT_ACT"],
+        "act/360": codes["ORV_BASIS_ACT_360"],
+        "act/365": codes["ORV_BASIS_ACT_365"],
+        "30e/360": codes["ORV_BASIS_30E_360"],
+    }
     assert batch.CALENDAR_SIFMA_US == LAYOUT["calendar"]["ORV_CALENDAR_SIFMA_US"]
 
 
