@@ -4,8 +4,10 @@ securities priced in blocks, on this machine's cores or a Dask cluster."""
 import argparse
 import collections
 import os
+import queue
 import signal
 import sys
+import threading
 import time
 
 from . import batch, columns, csvfile
@@ -103,37 +105,55 @@ def _progress(source, size):
                      desc="pricing", file=sys.stderr, leave=False)
 
 
-def run(source, out, runner, plan, stop, block_size, progress=None, summary=None):
+def run(source, out, runner, plan, stop, block_size, progress=None):
     """Blocks from `source` through `runner` into `out` in order, until the
-    file ends or stop() says so: the Summary."""
-    summary = summary or Summary()
+    file ends or stop() says so: the Summary. The blocks are read and handed
+    out here, and written by a thread of their own as each is done in turn,
+    so that rows go out while the next ones are awaited (a stream on a pipe).
+    Once stopped, only blocks already done are written."""
+    summary = Summary()
     out.write(plan.header)
-    pending = collections.deque()
+    out.flush()
+    ready = queue.Queue(maxsize=runner.window)
+    failed = []
 
-    def write_head():
-        output, counts, rows = pending.popleft().result()
-        out.write(output)
-        out.flush()
-        summary.add(counts, rows)
-        summary.written += rows
-        if progress is not None:
-            progress.set_postfix_str(f"{summary.rows} rows", refresh=False)
+    def write():
+        stopped = False
+        while (item := ready.get()) is not None:
+            future, size = item
+            if failed or (stopped := stopped or (stop() and not future.done())):
+                continue  # what follows a block not written is not written either
+            try:
+                output, counts, rows = future.result()
+                out.write(output)
+                out.flush()
+            except BaseException as e:  # noqa: B902  said by the caller, in its words
+                failed.append(e)
+                continue
+            summary.add(counts, rows)
+            summary.written += rows
+            if progress is not None:
+                progress.update(size)
+                progress.set_postfix_str(f"{summary.rows} rows", refresh=False)
 
-    for block, line, hard in csvfile.blocks(source, block_size):
-        if stop():
-            break
-        pending.append(runner.submit(block, line, hard))
-        if progress is not None:
-            progress.update(len(block))
-        while len(pending) >= runner.window or (pending and pending[0].done()):
-            write_head()
-            if stop():
+    writer = threading.Thread(target=write, name="orvane-writer")
+    writer.start()
+    try:
+        for block, line, hard in csvfile.blocks(source, block_size):
+            if stop() or failed:
                 break
-    while pending and not stop():
-        write_head()
-    # interrupted: what is already worked goes out in order, the rest not
-    while pending and pending[0].done():
-        write_head()
+            item = (runner.submit(block, line, hard), len(block))
+            while not failed:
+                try:
+                    ready.put(item, timeout=0.1)
+                    break
+                except queue.Full:
+                    continue
+    finally:
+        ready.put(None)
+        writer.join()
+    if failed:
+        raise failed[0]
     return summary
 
 

@@ -9,7 +9,7 @@ None.
 """
 import numpy as np
 
-from . import batch, fields, messages
+from . import batch, columns, fields, messages
 from .messages import CODES
 
 _NO_DATE = 0
@@ -70,6 +70,12 @@ def _dates(t, name, column, required):
         dates, bad = fields.datetimes(column)
     elif kind in "iu":
         dates, bad = np.asarray(column).astype(np.int32), np.zeros(t.n, bool)
+    elif kind == "f":  # YYYYMMDD numbers, NaN for none
+        v = np.asarray(column)
+        none = np.isnan(v)
+        bad = ~none & ((v != np.floor(v)) | (np.abs(v) >= 2**31))
+        dates = np.where(none | bad, 0, v).astype(np.int32)
+        t.refuse(bad, "bad_dates", lambda k: messages.not_a_date(name, v[k]))
     else:
         column = fields.as_text(column)
         dates, bad = fields.iso_dates(column)
@@ -173,12 +179,10 @@ def read_terms(get, n):
 
 
 class Figures:
-    """What pricing gives each row: NaN where it gives nothing."""
-
-    NAMES = ("price", "accrued", "yield", "duration", "modified_duration", "convexity", "dv01")
+    """What pricing gives each row (columns.FIGURES): NaN where it gives nothing."""
 
     def __init__(self, n):
-        for name in self.NAMES:
+        for name in columns.FIGURES:
             setattr(self, name, np.full(n, np.nan))
         # 1 where the price was worked out (from the yield), 2 where the yield was
         self.solved = np.zeros(n, np.int8)

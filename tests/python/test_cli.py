@@ -211,23 +211,25 @@ def test_a_progress_bar_on_a_terminal_only(securities_file, tmp_path):
     assert (tmp_path / "a.csv").read_bytes() == (tmp_path / "b.csv").read_bytes()
 
 
-def test_ctrl_c_stops_cleanly(securities_file, tmp_path):
-    """Interrupted half way through a stream, the output holds the rows
-    priced so far, whole, and says how many."""
+@pytest.mark.parametrize("jobs", ["1", "3"])
+def test_ctrl_c_stops_cleanly(securities_file, tmp_path, jobs):
+    """Interrupted half way through a stream, as a terminal interrupts (the
+    whole process group: the workers too), the output holds the rows priced
+    so far, whole, and says how many."""
     src = securities_file(1000, seed=4).read_bytes()
     lines = src.split(b"\n")
     first = b"\n".join(lines[:501]) + b"\n"
     out = tmp_path / "out.csv"
-    p = subprocess.Popen([sys.executable, "-m", "orvane", "price", "-", "-o", str(out), "-j", "1"],
-                         stdin=subprocess.PIPE, stderr=subprocess.PIPE)
+    p = subprocess.Popen([sys.executable, "-m", "orvane", "price", "-", "-o", str(out), "-j", jobs],
+                         stdin=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
     p.stdin.write(first)
     p.stdin.flush()
-    deadline = time.monotonic() + 120
-    while time.monotonic() < deadline:
-        if out.exists() and out.read_bytes().count(b"\n") == 501:
-            break
+    # the rows go out as they are priced, while more are awaited
+    deadline = time.monotonic() + 60
+    while not (out.exists() and out.read_bytes().count(b"\n") == 501):
+        assert time.monotonic() < deadline, "the rows priced are not written while more are awaited"
         time.sleep(0.05)
-    p.send_signal(signal.SIGINT)
+    os.killpg(p.pid, signal.SIGINT)
     time.sleep(0.2)
     try:
         p.stdin.write(b"\n".join(lines[501:]))

@@ -95,6 +95,7 @@ def test_typed_columns():
     df = pd.DataFrame({
         "settlement": pd.to_datetime(["2008-11-11", "2024-02-10"]),
         "maturity": [20210301, 20340115],
+        "last_coupon": [np.nan, np.nan],  # YYYYMMDD numbers, none given
         "issue": pd.to_datetime(["2008-10-15", None]),
         "first_coupon": ["2009-03-01", None],
         "frequency": [2, 12],
