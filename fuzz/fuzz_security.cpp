@@ -2,14 +2,13 @@
 // of the eight; a status of 0 comes with finite figures, any other leaves
 // the outputs exactly as the caller had them; the yield search ends (a hang
 // is a finding) and, on sane terms, its yield gives back the price; the risk
-// refuses what the price refuses, and its full price is price + accrued; the
-// entries over arrays give a row exactly what the single entries give.
+// refuses what the price refuses; the entries over arrays give a row exactly
+// what the single entries give.
 #include "input.hpp"
 
 #include "orvane/engine.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -66,19 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ORV_CHECK(risked >= ORV_OK && risked <= ORV_BAD_ARGUMENT && risked != ORV_BAD_LETTER &&
               risked != ORV_NULL_ARGUMENT);
     ORV_CHECK(priced == ORV_OK || risked == priced);
-    if (risked == ORV_OK) {
+    if (risked == ORV_OK)
         ORV_CHECK(std::isfinite(risk.fullPrice) && std::isfinite(risk.macaulay) &&
                   std::isfinite(risk.modified) && std::isfinite(risk.convexity) &&
                   std::isfinite(risk.dv01));
-        // the two figures and the full price are each rounded once, to a
-        // double or among the subnormals to a step of denorm_min
-        const double full = out[0] + out[1];
-        ORV_CHECK(std::fabs(risk.fullPrice - full) <=
-                  1e-12 * (std::fabs(out[0]) + std::fabs(out[1])) +
-                      8 * std::numeric_limits<double>::denorm_min());
-    } else {
+    else
         ORV_CHECK(std::memcmp(&risk, &untouched, sizeof risk) == 0);
-    }
 
     // One row through the entries over arrays.
     double rowFigures[3] = {before[0], before[1], before[2]};

@@ -1,5 +1,7 @@
 #include "orvane/analysis.hpp"
 
+#include "analysis_parts.hpp"
+
 #include "orvane/numeric.hpp"
 #include <cmath>
 
@@ -7,7 +9,7 @@ namespace orvane {
 
 namespace {
 
-using ld = long double;
+using namespace analysis_parts;
 
 bool Finite(ld x) {
     return std::isfinite(x);
@@ -51,35 +53,9 @@ PackedDate OnSettleScale(PackedDate d, PackedDate settle) {
     return ActualDays(UnpackDate(settle), UnpackDate(d)) < 0 ? d + 1000000 : d;
 }
 
-// Money to the cent, a half away from zero.
-Status Cents(ld x, double& out) {
-    const ld scaled = x * 100;
-    if (!FitsLong(scaled + (scaled < 0 ? -1 : 1)))
-        return Status::OutOfRange;
-    out = static_cast<double>(IntPart(scaled + (scaled < 0 ? -0.5L : 0.5L)) / 100);
-    return Status::Ok;
-}
-
-Status Amounts(ld principal, ld accrued, double face, Ticket& t) {
-    Ticket out{face, 0, 0, 0};
-    if (!Finite(face))
-        return Status::OutOfRange;
-    if (const Status st = Cents(principal, out.Principal); st != Status::Ok)
-        return st;
-    if (const Status st = Cents(accrued, out.Accrued); st != Status::Ok)
-        return st;
-    if (const Status st = Cents(static_cast<ld>(out.Principal) + out.Accrued, out.Total);
-        st != Status::Ok)
-        return st;
-    t = out;
-    return Status::Ok;
-}
-
 // One row per date, the maturity last, each from its own BondCalc call.
 Status ToWorst(const BondTerms& b, BondSolve solve, double given, std::span<const CallRow> calls,
                std::span<ToDateRow> rows, int& worst) {
-    if (rows.size() < calls.size() + 1)
-        return Status::OutOfRange;
     const bool yields = solve == BondSolve::Yield;
     auto row = [&](PackedDate date, double value) {
         ToDateRow r{date, value, Status::Ok, 0, 0};
@@ -95,31 +71,18 @@ Status ToWorst(const BondTerms& b, BondSolve solve, double given, std::span<cons
         }
         return r;
     };
-    const ToDateRow maturity = row(b.Redemption, b.RedemptionValue);
-    if (maturity.Result != Status::Ok)
-        return maturity.Result;
-    const std::size_t last = calls.size();
-    rows[last] = maturity;
     // A call after the maturity is no call: a two-digit call date that has
     // passed would otherwise be taken for one a century on.
     const PackedDate end = OnSettleScale(b.Redemption, b.Settle);
-    for (std::size_t i = 0; i < last; ++i) {
-        rows[i] = row(calls[i].Date, calls[i].Price);
-        if (rows[i].Result == Status::Ok && OnSettleScale(calls[i].Date, b.Settle) > end)
-            rows[i] = {calls[i].Date, calls[i].Price, Status::BadDates, 0, 0};
-    }
-    std::size_t w = last;
-    auto figure = [yields](const ToDateRow& r) { return yields ? r.Yield : r.Price; };
-    for (std::size_t i = 0; i < last; ++i) {
-        if (rows[i].Result != Status::Ok)
-            continue;
-        const double a = figure(rows[i]), m = figure(rows[w]);
-        if (a < m || (a == m && OnSettleScale(rows[i].Date, b.Settle) <
-                                    OnSettleScale(rows[w].Date, b.Settle)))
-            w = i;
-    }
-    worst = static_cast<int>(w);
-    return Status::Ok;
+    auto toCall = [&](const CallRow& c) {
+        const ToDateRow r = row(c.Date, c.Price);
+        if (r.Result == Status::Ok && OnSettleScale(c.Date, b.Settle) > end)
+            return ToDateRow{c.Date, c.Price, Status::BadDates, 0, 0};
+        return r;
+    };
+    return RowsToEachDate(
+        calls, rows, yields, [&] { return row(b.Redemption, b.RedemptionValue); }, toCall,
+        [&b](PackedDate d) { return OnSettleScale(d, b.Settle); }, worst);
 }
 
 } // namespace
@@ -157,29 +120,13 @@ Status BondRisk(const BondTerms& b, double yield, RiskFigures& risk) {
     const ld y = yield / 200.0L;
     if (!(1 + y > 0))
         return Status::OutOfRange;
-    const ld log_discount = -std::log1p(y), n = s.n.Periods;
+    const ld n = s.n.Periods;
     const int whole = s.n.WholePeriods();
-    ld pv = 0, tpv = 0, ttpv = 0; // sums of the discounted flows, times t, times t(t + 1)
-    for (int k = 0; k <= whole; ++k) {
-        const ld t = n - (whole - k);
-        const ld flow = static_cast<ld>(s.halfCoupon) + (k == whole ? b.RedemptionValue : 0);
-        const ld pv_k = flow * std::exp(log_discount * t);
-        pv += pv_k;
-        tpv += t * pv_k;
-        ttpv += t * (t + 1) * pv_k;
-    }
-    if (!(pv > 0))
-        return Status::OutOfRange;
-    const ld macaulay = tpv / pv / 2, modified = macaulay / (1 + y);
-    RiskFigures r{static_cast<double>(pv), static_cast<double>(macaulay),
-                  static_cast<double>(modified),
-                  static_cast<double>(ttpv / pv / (4 * (1 + y) * (1 + y))),
-                  static_cast<double>(modified * pv * 10 / 10000)};
-    for (const double v : {r.FullPrice, r.Macaulay, r.Modified, r.Convexity, r.Dv01})
-        if (!Finite(v))
-            return Status::OutOfRange;
-    risk = r;
-    return Status::Ok;
+    FlowSums sums(y);
+    for (int k = 0; k <= whole; ++k)
+        sums.Add(n - (whole - k),
+                 static_cast<ld>(s.halfCoupon) + (k == whole ? b.RedemptionValue : 0));
+    return RiskOf(sums, y, 2, risk);
 }
 
 Status YieldToWorst(const BondTerms& b, double price, std::span<const CallRow> calls,
@@ -238,7 +185,7 @@ Status BondTicket(const BondTerms& b, double price, double face, Ticket& t) {
     const ld per100 = b.Class.AccruesOn360DayYear
                           ? b.Coupon / 360.0L * Days360(r.AccrualStart, r.FromAccrual.Settle)
                           : b.Coupon / 2.0L * s.n.AccruedDays / s.n.PeriodDays;
-    return Amounts(price / 100.0L * face, per100 / 100 * face, face, t);
+    return TicketAmounts(price / 100.0L * face, per100 / 100 * face, face, t);
 }
 
 Status DeMinimis(PackedDate settle, PackedDate maturity, double price, Threshold& t) {
@@ -292,7 +239,7 @@ Status NoteTicket(PackedDate settle, double rate, PackedDate maturity, PackedDat
     out.Basis = note.Days;
     out.YearDays = note.YearDays;
     if (const Status st =
-            Amounts(price / 100.0L * face, out.Accrued / 1000.0L * face, face, out.Amounts);
+            TicketAmounts(price / 100.0L * face, out.Accrued / 1000.0L * face, face, out.Amounts);
         st != Status::Ok)
         return st;
     f = out;

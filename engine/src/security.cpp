@@ -1,10 +1,14 @@
-// Price and yield of a coupon security from its layout, by the compound or
-// the simple formula (security_formulas.hpp). Both deduct the accrued
-// interest, so the price is clean. Intermediates are long double; the results
-// are stored to double once, at the end.
+// Price and yield of a coupon security from its layout. Two formulas cover
+// every shape:
+//  - compound (regular coupons to come, or an odd first period): the next
+//    coupon, FirstCoupon regular coupons large, ToNext periods away, then
+//    Coupons - 1 regular coupons and the redemption a period apart;
+//  - simple (the final period, regular or odd): the redemption with the last
+//    coupon, LastCoupon regular coupons large, discounted at simple interest
+//    over ToMaturity periods.
+// Both deduct the accrued interest, so the price is clean. Intermediates are
+// long double; the results are stored to double once, at the end.
 #include "orvane/security.hpp"
-
-#include "security_formulas.hpp"
 
 #include <cmath>
 
@@ -12,7 +16,40 @@ namespace orvane {
 
 namespace {
 
-using namespace security_formulas;
+using ld = long double;
+
+bool Compound(Shape s) {
+    return s == Shape::Regular || s == Shape::OddFirstShort || s == Shape::OddFirstLong;
+}
+
+// Per 100 of face at a yield r per period (r > -1), not yet checked for finiteness.
+struct Terms {
+    ld coupon;     // rate / frequency: one regular coupon
+    ld redemption; // per 100
+};
+
+ld CompoundPrice(const SecurityLayout& l, const Terms& t, ld r) {
+    const ld lnBase = std::log1p(r); // ln(1 + r): the discount of one period
+    const ld n = l.Coupons;
+    // The regular coupons after the next one: sum of (1 + r)^-j, j = 1 .. n - 1.
+    const ld after = r == 0 ? n - 1 : -std::expm1(-(n - 1) * lnBase) / r;
+    const ld atNext =
+        t.redemption * std::exp(-(n - 1) * lnBase) + t.coupon * l.FirstCoupon + t.coupon * after;
+    return std::exp(-l.ToNext * lnBase) * atNext - t.coupon * l.Accrued;
+}
+
+// The simple-interest denominator must stay above zero.
+bool SimplePrice(const SecurityLayout& l, const Terms& t, ld r, ld& price) {
+    const ld discount = 1 + l.ToMaturity * r;
+    if (!(discount > 0))
+        return false;
+    price = (t.redemption + t.coupon * l.LastCoupon) / discount - t.coupon * l.Accrued;
+    return true;
+}
+
+Terms TermsOf(const Security& s) {
+    return {static_cast<ld>(s.Rate) / s.Frequency, static_cast<ld>(s.Redemption)};
+}
 
 // The search: per-period yields from -99 % to 10,000 %, over which the price
 // falls from far above any price traded to about the coupon still to accrue.

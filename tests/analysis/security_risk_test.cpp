@@ -2,13 +2,14 @@
 // The risk of a coupon security: against QuantLib's BondFunctions on a
 // FixedRateBond with the same schedule, where QuantLib's times and amounts are
 // the formulas' (Actual/Actual as ISMA counts it, 30/360 on coupon days up to
-// the 28th; odd first periods short and long, an odd last one, the final
-// regular period at simple interest as QuantLib's SimpleThenCompounded), and
-// against the engine's own price on every shape and basis: modified duration
-// is the fall of the full price by the yield, convexity that of modified
-// duration times the full price.
-#include "orvane/analysis.hpp"
+// the 28th; regular periods of every frequency, odd first periods short and
+// long, an odd last one and the final regular period, every payment
+// discounted at compound interest at the coupon frequency on both sides);
+// against the engine's own price where that compounds too, by differences;
+// and the C entry: DV01 per 100, refused where the price is.
+#include "orvane/engine.h"
 #include "orvane/security.hpp"
+#include "orvane/security_analysis.hpp"
 
 #include <ql/instruments/bonds/fixedratebond.hpp>
 #include <ql/interestrate.hpp>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,7 @@ const RiskCase kPeerCases[] = {
     {Terms(20080215, 20171115, 2, k30, 0), 6.5, Shape::Regular}, // zero coupon
     {Terms(20200817, 20350610, 1, kActAct, 2.5), 1.75, Shape::Regular},
     {Terms(20200817, 20350610, 1, kActAct, 2.5), -0.5, Shape::Regular}, // below zero
-    // the final regular period: simple interest
+    // the final regular period, compounded as the rest
     {Terms(20240315, 20240610, 4, kActAct, 6), 5, Shape::LastPeriod},
     {Terms(20240301, 20240815, 2, k30, 8), 7.5, Shape::LastPeriod},
     // odd first periods, short and long
@@ -109,14 +111,14 @@ ql::Schedule PeerSchedule(const Security& s) {
                         ql::DateGeneration::Backward, false);
 }
 
-bool Simple(Shape s) {
-    return s == Shape::LastPeriod || s == Shape::OddLastShort || s == Shape::OddLastLong;
+bool Compound(Shape s) {
+    return s == Shape::Regular || s == Shape::OddFirstShort || s == Shape::OddFirstLong;
 }
 
 // Tolerance: relative 1e-9, the double rounding of sums of a few hundred
-// terms. QuantLib's basis-point value is the change for a rise of 1 bp with
-// its sign, and adds 0.5 x (convexity / 100) x price x (1 bp)^2 to the
-// first-order figure, DV01.
+// terms. QuantLib's basis-point value is the change per 100 for a rise of
+// 1 bp with its sign, and adds 0.5 x (convexity / 100) x price x (1 bp)^2 to
+// the first-order figure, DV01 (per 1,000 of face here, as BondRisk's).
 TEST(SecurityRisk, AgainstQuantLib) {
     for (const RiskCase& c : kPeerCases) {
         const Security& s = c.security;
@@ -133,50 +135,40 @@ TEST(SecurityRisk, AgainstQuantLib) {
         const ql::DayCounter dc = PeerDayCount(s.DayBasis);
         const ql::FixedRateBond bond(0, 100.0, PeerSchedule(s), std::vector<ql::Rate>{s.Rate / 100},
                                      dc);
-        const ql::InterestRate rate(c.yield / 100, dc,
-                                    Simple(c.shape) ? ql::SimpleThenCompounded : ql::Compounded,
+        const ql::InterestRate rate(c.yield / 100, dc, ql::Compounded,
                                     static_cast<ql::Frequency>(s.Frequency));
         const double full = ql::BondFunctions::dirtyPrice(bond, rate, settle);
-        const double modified =
-            ql::BondFunctions::duration(bond, rate, ql::Duration::Modified, settle);
         const double convexity = ql::BondFunctions::convexity(bond, rate, settle);
         const double bpv = ql::BondFunctions::basisPointValue(bond, rate, settle);
         auto near = [](double engine, double peer) {
             EXPECT_NEAR(engine, peer, 1e-9 * std::fabs(peer) + 1e-12);
         };
         near(r.FullPrice, full);
-        near(r.Modified, modified);
+        near(r.Macaulay, ql::BondFunctions::duration(bond, rate, ql::Duration::Macaulay, settle));
+        near(r.Modified, ql::BondFunctions::duration(bond, rate, ql::Duration::Modified, settle));
         near(r.Convexity, convexity);
-        near(r.Dv01 - 0.5 * convexity / 100 * full * 1e-8, -bpv);
-        if (Simple(c.shape)) // QuantLib's Macaulay duration is for compound yields alone
-            near(r.Macaulay, modified * (1 + c.yield / 100 * r.Macaulay));
-        else
-            near(r.Macaulay,
-                 ql::BondFunctions::duration(bond, rate, ql::Duration::Macaulay, settle));
-        double price = 0, accrued = 0;
-        ASSERT_EQ(SecurityPrice(s, c.yield, price, accrued), Status::Ok);
-        near(price + accrued, r.FullPrice);
+        near(r.Dv01 / 10 - 0.5 * convexity / 100 * full * 1e-8, -bpv);
+        if (Compound(c.shape)) { // the price discounts as the risk does
+            double price = 0, accrued = 0;
+            ASSERT_EQ(SecurityPrice(s, c.yield, price, accrued), Status::Ok);
+            near(price + accrued, r.FullPrice);
+        }
     }
 }
 
-// Every shape and basis against the engine's own price, by central
-// differences 1e-4 % apart: modified duration x full price is the fall of
-// price + accrued, convexity x full price the fall of modified duration x full
-// price. Relative 1e-7: the doubles' rounding over the step.
+// The compound shapes on every basis against the engine's own price, by
+// central differences 1e-4 % apart: modified duration x full price is the
+// fall of price + accrued, convexity x full price the fall of modified
+// duration x full price. Relative 1e-7: the doubles' rounding over the step.
 TEST(SecurityRisk, DerivativesOfThePrice) {
     const RiskCase cases[] = {
         {Terms(20240210, 20540131, 12, kActAct, 5.25), 4.8, Shape::Regular},
         {Terms(20230620, 20480131, 2, k30, 4.125), 5.9, Shape::Regular},
         {Terms(20230620, 20480131, 1, Basis::Actual360, 4.125), 5.9, Shape::Regular},
         {Terms(20230620, 20250228, 4, Basis::Actual365, 9), 0.25, Shape::Regular},
-        {Terms(20240301, 20240331, 12, Basis::Actual360, 6), 5, Shape::LastPeriod},
         {Terms(20081111, 20210301, 2, Basis::Actual365, 7.85, 20081015, 20090301), 6.25,
          Shape::OddFirstShort},
         {Terms(20081111, 20210301, 4, k30E, 7.85, 20071015, 20090301), 6.25, Shape::OddFirstLong},
-        {Terms(20080220, 20080615, 2, Basis::Actual360, 3.75, 0, 0, 20080115), 4.05,
-         Shape::OddLastShort},
-        {Terms(20080220, 20090615, 2, k30, 3.75, 0, 0, 20071015), 4.05, Shape::OddLastLong},
-        {Terms(20080220, 20090615, 12, kActAct, 3.75, 0, 0, 20080131), 14, Shape::OddLastLong},
     };
     constexpr double h = 1e-4; // percent
     for (const RiskCase& c : cases) {
@@ -197,47 +189,69 @@ TEST(SecurityRisk, DerivativesOfThePrice) {
         const double bend =
             (down.Modified * down.FullPrice - up.Modified * up.FullPrice) / (2 * h / 100);
         EXPECT_NEAR(at.Convexity * at.FullPrice, bend, 1e-7 * bend);
-        EXPECT_DOUBLE_EQ(at.Dv01, at.Modified * at.FullPrice / 10000);
-        if (!Simple(c.shape)) {
-            EXPECT_DOUBLE_EQ(at.Modified, at.Macaulay / (1 + c.yield / 100 / s.Frequency));
-        }
+        EXPECT_DOUBLE_EQ(at.Dv01, at.Modified * at.FullPrice / 1000);
+        EXPECT_DOUBLE_EQ(at.Modified, at.Macaulay / (1 + c.yield / 100 / s.Frequency));
     }
 }
 
-// The refusals are the price's, and a yield at which a figure is no number.
-TEST(SecurityRisk, Refusals) {
+OrvSecurity C(const Security& s) {
+    return {s.Settlement,
+            s.Maturity,
+            s.Issue,
+            s.FirstCoupon,
+            s.LastCoupon,
+            s.Frequency,
+            static_cast<int32_t>(s.DayBasis),
+            s.Rate,
+            s.Redemption};
+}
+
+// The C entry: SecurityRisk's figures with DV01 per 100, and refused, with
+// nothing written, where OrvSecurityPrice refuses at that yield: a frequency
+// or basis not listed, dates out of order, a rate below zero, a yield of -100 %
+// a period, a final period discounted below zero at simple interest (which
+// the risk's compounding would take), an accrued interest that is no double.
+TEST(SecurityRisk, TheCEntry) {
     const Security good = Terms(20240210, 20340115, 12, kActAct, 5.25);
-    Security frequency = good, dates = good, rate = good, huge = good;
+    const OrvSecurity goodC = C(good);
+    OrvContext ctx;
+    OrvRisk r{};
+    ASSERT_EQ(OrvSecurityRisk(&ctx, &goodC, 4.8, &r), ORV_OK);
+    RiskFigures cpp;
+    ASSERT_EQ(SecurityRisk(good, 4.8, cpp), Status::Ok);
+    EXPECT_EQ(r.fullPrice, cpp.FullPrice);
+    EXPECT_EQ(r.modified, cpp.Modified);
+    EXPECT_EQ(r.dv01, cpp.Dv01 / 10);
+
+    Security frequency = good, dates = good, rate = good;
     frequency.Frequency = 3;
     dates.Maturity = 20240210;
     rate.Rate = -1;
-    // seven years accrued of an odd last period: no double, though the full price is
-    huge = Terms(20081111, 20210315, 1, Basis::Actual365, 1.7e308, 0, 0, 20010110);
     const struct {
-        const Security& s;
+        Security s;
         double yield;
-        Status status;
+        int status;
     } cases[] = {
-        {frequency, 5, Status::BadArgument},
-        {dates, 5, Status::BadDates},
-        {rate, 5, Status::OutOfRange},
-        {good, NAN, Status::OutOfRange},
-        {good, -1200, Status::OutOfRange},
-        {good, -1199.9999, Status::OutOfRange},
-        {huge, 1000, Status::OutOfRange},
-        {Terms(20240301, 20240331, 12, kActAct, 6), -1e6, Status::OutOfRange}, // 1 + T r <= 0
+        {frequency, 5, ORV_BAD_ARGUMENT},
+        {dates, 5, ORV_BAD_DATES},
+        {rate, 5, ORV_OUT_OF_RANGE},
+        {good, NAN, ORV_OUT_OF_RANGE},
+        {good, -1200, ORV_OUT_OF_RANGE},
+        // an odd last period of two quasi-coupon periods at -60 % a period
+        {Terms(20080220, 20090615, 2, k30, 3.75, 0, 0, 20071015), -120, ORV_OUT_OF_RANGE},
+        // seven years accrued of an odd last period: no double, though the full price is
+        {Terms(20081111, 20210315, 1, Basis::Actual365, 1.7e308, 0, 0, 20010110), 1000,
+         ORV_OUT_OF_RANGE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yield);
-        RiskFigures r{1, 2, 3, 4, 5};
-        EXPECT_EQ(SecurityRisk(c.s, c.yield, r), c.status);
+        const OrvSecurity cs = C(c.s);
         double price = 0, accrued = 0;
-        const Status priced = SecurityPrice(c.s, c.yield, price, accrued);
-        if (priced != Status::Ok) {
-            EXPECT_EQ(priced, c.status);
-        }
-        EXPECT_EQ(r.FullPrice, 1);
-        EXPECT_EQ(r.Dv01, 5);
+        EXPECT_EQ(OrvSecurityPrice(&ctx, &cs, c.yield, &price, &accrued), c.status);
+        OrvRisk out{1, 2, 3, 4, 5};
+        const OrvRisk before = out;
+        EXPECT_EQ(OrvSecurityRisk(&ctx, &cs, c.yield, &out), c.status);
+        EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << "written";
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(AnalysisAccessTest, FiguresReadAsTheirCaptionAndShownText) {
         {"AnalysisTicketAccrued", "Accrued interest", "10,222.22"},
         {"AnalysisTotal", "Total amount", "1,043,312.22"},
         // the workings
-        {"AnalysisPrevCoupon", "Previous coupon", "1/15/96"},
+        {"AnalysisPrevCoupon", "Previous coupon", "1/15/1996"},
         {"AnalysisAccruedDays", "Days in the period", "46 of 180, 30/360"},
         {"AnalysisPeriods", "Periods", "18.7444"},
         {"AnalysisRounding", "Rounding", "103.309053 cut to 103.309"},

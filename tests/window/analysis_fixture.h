@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <utility>
@@ -47,7 +50,46 @@ protected:
         auto* l = In<QLabel>(name);
         return l ? l->text() : QString();
     }
-    bool Visible(const char* name) { return In<QWidget>(name) && In<QWidget>(name)->isVisible(); }
+    QTabWidget* Tabs() { return In<QTabWidget>("AnalysisTabs"); }
+    // The tab whose page holds the widget, or -1 (the lines above the tabs).
+    int TabOf(QWidget* w) {
+        for (int t = 0; t < Tabs()->count(); ++t)
+            if (Tabs()->widget(t)->isAncestorOf(w))
+                return t;
+        return -1;
+    }
+    // Shown to a user who goes to its tab: nothing between it and its page
+    // hidden, and its tab on the tab bar.
+    bool Visible(const char* name) {
+        QWidget* w = In<QWidget>(name);
+        if (!w || !Analysis()->isVisible())
+            return false;
+        const int tab = TabOf(w);
+        for (QWidget* p = w; p && p != (tab < 0 ? Analysis() : Tabs()->widget(tab));
+             p = p->parentWidget())
+            if (p->isHidden())
+                return false;
+        return tab < 0 || Tabs()->isTabVisible(tab);
+    }
+    // A control as a user gets to it: its tab chosen with a click on the tab
+    // bar, its page scrolled to it.
+    template <class T> T* Reach(const char* name) {
+        T* w = In<T>(name);
+        const int tab = w ? TabOf(w) : -1;
+        if (tab < 0)
+            return w;
+        QTabBar* bar = Tabs()->tabBar();
+        if (Tabs()->currentIndex() != tab)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        EXPECT_EQ(Tabs()->currentIndex(), tab) << name;
+        static_cast<QScrollArea*>(Tabs()->widget(tab))->ensureWidgetVisible(w);
+        return w;
+    }
+    void ClickIn(const char* name) {
+        QWidget* w = Reach<QWidget>(name);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
     void ExpectFigures(const std::vector<Figure>& figures) {
         for (const Figure& f : figures)
             EXPECT_EQ(LabelText(f.first), f.second) << f.first;
@@ -61,13 +103,24 @@ protected:
     }
     // A call row typed into the Analysis window and added with its button.
     void AddCall(const QString& date, const QString& price) {
-        auto* d = In<QLineEdit>("AnalysisCallDate");
+        auto* d = Reach<QLineEdit>("AnalysisCallDate");
         auto* p = In<QLineEdit>("AnalysisCallPrice");
         d->clear();
         p->clear();
         QTest::keyClicks(d, date);
         QTest::keyClicks(p, price);
-        QTest::mouseClick(In<QPushButton>("AnalysisAddCall"), Qt::LeftButton);
+        ClickIn("AnalysisAddCall");
+    }
+    // A date typed into an entry of the Analysis window, in place of what it
+    // held, and committed with Enter.
+    void AnalysisDate(const char* name, const QString& text) {
+        auto* e = Reach<QLineEdit>(name);
+        ASSERT_TRUE(e);
+        e->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
     }
     // Everything the main window shows and knows that a look at it could change.
     struct MainView {

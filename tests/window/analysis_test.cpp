@@ -68,10 +68,10 @@ TEST_F(AnalysisTest, TypicalRequestFigures) {
     Into("fYield", "7.5^P");
     PressF2();
     ExpectFigures({
-        {"AnalysisSecurity", "Municipal: 8.000% coupon, maturity 7/15/05, settlement 3/1/96"},
+        {"AnalysisSecurity", "Municipal: 8.000% coupon, maturity 7/15/2005, settlement 3/1/1996"},
         // the call schedule is the maturity alone
-        {"AnalysisYieldToWorst", "Yield to worst: 7.500% to maturity on 7/15/05"},
-        {"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/05"},
+        {"AnalysisYieldToWorst", "Yield to worst: 7.500% to maturity on 7/15/2005"},
+        {"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/2005"},
         // risk from the cash flows beside the main window's closed form
         {"AnalysisMacaulay", "6.751"},
         {"AnalysisModified", "6.507"},
@@ -87,10 +87,10 @@ TEST_F(AnalysisTest, TypicalRequestFigures) {
         {"AnalysisTotal", "1,043,312.22"},
         // the workings of the price
         {"AnalysisSolved", "The price to maturity from the yield 7.500%:"},
-        {"AnalysisPrevCoupon", "1/15/96"},
-        {"AnalysisNextCoupon", "7/15/96"},
+        {"AnalysisPrevCoupon", "1/15/1996"},
+        {"AnalysisNextCoupon", "7/15/1996"},
         {"AnalysisAccruedDays", "46 of 180, 30/360"},
-        {"AnalysisAccrual", "46 days from 1/15/96, 30/360"},
+        {"AnalysisAccrual", "46 days from 1/15/1996, 30/360"},
         {"AnalysisPeriods", "18.7444"},
         {"AnalysisFormula", "multi-period: compounded"},
         {"AnalysisRounding", "103.309053 cut to 103.309"},
@@ -106,7 +106,7 @@ TEST_F(AnalysisTest, TypicalRequestFigures) {
     EXPECT_TRUE(LabelText("AnalysisRiskNote")
                     .contains("The main window's Duration (Yrs.), 6.815, is the closed-form"));
     ASSERT_EQ(Calls()->rowCount(), 1);
-    EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/05", "100.000", "7.500%", "103.309"}));
+    EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/2005", "100.000", "7.500%", "103.309"}));
     for (const char* box : {"AnalysisCallBox", "AnalysisRiskBox", "AnalysisTicketBox",
                             "AnalysisWorkingsBox", "AnalysisDeMinimisBox"})
         EXPECT_TRUE(Visible(box)) << box;
@@ -137,7 +137,7 @@ TEST_F(AnalysisTest, FollowsTheMainWindowLive) {
     EXPECT_EQ(LabelText("AnalysisSolved"), "The price to maturity from the yield 7.845%:");
     EXPECT_EQ(LabelText("AnalysisTicketPrice"), "101.000");
     EXPECT_EQ(LabelText("AnalysisPrincipal"), "1,010,000.00");
-    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.845% to maturity on 7/15/05");
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.845% to maturity on 7/15/2005");
     EXPECT_EQ(LabelText("AnalysisClosedForm"), Text("fDurationDisplay").trimmed());
 
     // Below the de minimis threshold, the plain flag.
@@ -263,17 +263,17 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     PressF2();
     const MainView main = Main();
     ASSERT_EQ(Calls()->rowCount(), 2);
-    EXPECT_EQ(Row(0), QStringList({"Call", "7/15/01", "102.000", "7.545%", "103.510"}));
-    EXPECT_EQ(Row(1), QStringList({"Maturity", "7/15/05", "100.000", "7.500%", "103.309"}));
-    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/05");
+    EXPECT_EQ(Row(0), QStringList({"Call", "7/15/2001", "102.000", "7.545%", "103.510"}));
+    EXPECT_EQ(Row(1), QStringList({"Maturity", "7/15/2005", "100.000", "7.500%", "103.309"}));
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/2005");
 
     AddCall("7/15/99", "101");
     ASSERT_EQ(Calls()->rowCount(), 3);
-    EXPECT_EQ(Row(1), QStringList({"Added call", "7/15/99", "101.000", "7.142%", "102.231"}));
+    EXPECT_EQ(Row(1), QStringList({"In whole", "7/15/1999", "101.000", "7.142%", "102.231"}));
     EXPECT_EQ(LabelText("AnalysisYieldToWorst"),
-              "Yield to worst: 7.142% to the call on 7/15/99 at 101.000");
+              "Yield to worst: 7.142% to the call on 7/15/1999 at 101.000");
     EXPECT_EQ(LabelText("AnalysisPriceToWorst"),
-              "Price to worst: 102.231 to the call on 7/15/99 at 101.000");
+              "Price to worst: 102.231 to the call on 7/15/1999 at 101.000");
     EXPECT_EQ(Calls()->item(1, 3)->foreground().color(), Yellow); // the worst, marked
     EXPECT_EQ(Calls()->item(2, 3)->foreground().color(), Lime);
     EXPECT_NE(LabelText("AnalysisMacaulayWorst"), LabelText("AnalysisMacaulay")); // risk to 7/15/99
@@ -281,7 +281,7 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     // A call that has passed gets no figures; refused entries are said and not added.
     AddCall("7/15/95", "103");
     ASSERT_EQ(Calls()->rowCount(), 4);
-    EXPECT_EQ(Row(2), QStringList({"Added call", "7/15/95", "103.000", "passed or after maturity",
+    EXPECT_EQ(Row(2), QStringList({"In whole", "7/15/1995", "103.000", "passed or after maturity",
                                    "passed or after maturity"}));
     struct Refused {
         const char *date, *price, *note;
@@ -300,8 +300,9 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     }
 
     // The main window's row cannot be removed; an added one can.
-    auto* remove = In<QPushButton>("AnalysisRemoveCall");
+    auto* remove = Reach<QPushButton>("AnalysisRemoveCall");
     auto clickRow = [&](int r) {
+        Reach<QWidget>("AnalysisCalls");
         const QRect cell = Calls()->visualItemRect(Calls()->item(r, 1));
         QTest::mouseClick(Calls()->viewport(), Qt::LeftButton, {}, cell.center());
     };
@@ -309,10 +310,10 @@ TEST_F(AnalysisTest, CallRowsAddedAndRemoved) {
     EXPECT_FALSE(remove->isEnabled());
     clickRow(1);
     EXPECT_TRUE(remove->isEnabled());
-    QTest::mouseClick(remove, Qt::LeftButton);
+    ClickIn("AnalysisRemoveCall");
     ASSERT_EQ(Calls()->rowCount(), 3);
-    EXPECT_EQ(Row(1)[1], "7/15/95");
-    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/05");
+    EXPECT_EQ(Row(1)[1], "7/15/1995");
+    EXPECT_EQ(LabelText("AnalysisYieldToWorst"), "Yield to worst: 7.500% to maturity on 7/15/2005");
     EXPECT_EQ(Main(), main);
 
     // The added rows stay with the window for the session, across a new calculation.
@@ -341,16 +342,16 @@ TEST_F(AnalysisTest, ACallDateNeverAcceptedIsNoCall) {
     EXPECT_EQ(Text("fCallDate"), "7/15/01");
     EXPECT_FALSE(Security().CallDateSet);
     ASSERT_EQ(Calls()->rowCount(), 1);
-    EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/05", "100.000", "", "103.309"}));
-    ExpectFigures({{"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/05"},
-                   {"AnalysisAccrual", "46 days from 1/15/96, 30/360"},
+    EXPECT_EQ(Row(0), QStringList({"Maturity", "7/15/2005", "100.000", "", "103.309"}));
+    ExpectFigures({{"AnalysisPriceToWorst", "Price to worst: 103.309 to maturity on 7/15/2005"},
+                   {"AnalysisAccrual", "46 days from 1/15/1996, 30/360"},
                    {"AnalysisWorkingsNote",
                     "Municipal: prices cut (not rounded) to 3 decimals, yields rounded to 3."}});
 
     Keys("{Tab}");
     EXPECT_TRUE(Security().CallDateSet);
     ASSERT_EQ(Calls()->rowCount(), 2);
-    EXPECT_EQ(Row(0), QStringList({"Call", "7/15/01", "102.000", "", "103.510"}));
+    EXPECT_EQ(Row(0), QStringList({"Call", "7/15/2001", "102.000", "", "103.510"}));
 }
 
 // The ticket for a face amount, and the text the copy button gives the clipboard.
@@ -360,18 +361,18 @@ TEST_F(AnalysisTest, TicketAndItsCopy) {
     Into("fYield", "7.5^P");
     PressF2();
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(In<QPushButton>("AnalysisCopyTicket"), Qt::LeftButton);
+    ClickIn("AnalysisCopyTicket");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Trade ticket\n"
-              "Municipal: 8.000% coupon, maturity 7/15/05, settlement 3/1/96\n"
-              "Settlement date             3/1/96\n"
+              "Municipal: 8.000% coupon, maturity 7/15/2005, settlement 3/1/1996\n"
+              "Settlement date           3/1/1996\n"
               "Price                      103.309\n"
               "Face amount           1,000,000.00\n"
               "Principal             1,033,090.00\n"
               "Accrued interest         10,222.22\n"
               "Total amount          1,043,312.22\n");
 
-    auto* face = In<QLineEdit>("AnalysisFace");
+    auto* face = Reach<QLineEdit>("AnalysisFace");
     struct Case {
         const char* typed;
         const char *face, *principal, *accrued, *total;
@@ -438,7 +439,7 @@ TEST_F(AnalysisTest, BillFigures) {
         ChooseMode(CalcMode::Bills);
         Enter(With(WorkedBill(), c.input));
         PressF2();
-        ExpectFigures({{"AnalysisSecurity", "T-Bills/BA: maturity 5/30/96, settlement 3/1/96"},
+        ExpectFigures({{"AnalysisSecurity", "T-Bills/BA: maturity 5/30/1996, settlement 3/1/1996"},
                        {"AnalysisBillPrice", c.price},
                        {"AnalysisBillDays", "90"},
                        {"AnalysisBillDiscountRate", "5.000%"},
@@ -460,7 +461,7 @@ TEST_F(AnalysisTest, NoteFigures) {
     PressF2();
     ExpectFigures({
         {"AnalysisSecurity",
-         "Note 30/360: rate 6.000%, issue 1/15/96, maturity 7/15/96, settlement 3/1/96"},
+         "Note 30/360: rate 6.000%, issue 1/15/1996, maturity 7/15/1996, settlement 3/1/1996"},
         {"AnalysisNoteBasis", "30/360, 360-day year"},
         {"AnalysisNoteSettleToMaturity", "134 days"},
         {"AnalysisNoteIssueToMaturity", "180 days"},

@@ -22,7 +22,7 @@ class SettlementTest : public AnalysisTest {
 protected:
     // A convention picked from one of the section's lists, by its text.
     void Pick(const char* list, const QString& text) {
-        auto* box = In<QComboBox>(list);
+        auto* box = Reach<QComboBox>(list);
         ASSERT_TRUE(box);
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
@@ -37,7 +37,7 @@ protected:
     }
     // A trade date typed into the section, committed with Enter.
     void Trade(const QString& mmddyy) {
-        auto* e = In<QLineEdit>("AnalysisTradeDate");
+        auto* e = Reach<QLineEdit>("AnalysisTradeDate");
         ASSERT_TRUE(e);
         e->setFocus(Qt::MouseFocusReason);
         e->selectAll();
@@ -49,9 +49,7 @@ protected:
     void AtStartUp(const QString& warning) {
         dialogs.duringSplash = [this, warning] { ExpectWarning(warning); };
     }
-    void UseSettlement() {
-        QTest::mouseClick(In<QPushButton>("AnalysisUseSettlement"), Qt::LeftButton);
-    }
+    void UseSettlement() { ClickIn("AnalysisUseSettlement"); }
 };
 
 // "      m/dd/yy" as the reset writes a date with a four-digit year.
@@ -120,9 +118,9 @@ TEST_F(SettlementTest, SectionSettlesEachConvention) {
     Start();
     PressF2();
     ASSERT_TRUE(Analysis());
-    EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "5/28/24");
+    EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "5/28/2024");
     EXPECT_EQ(In<QComboBox>("AnalysisConvention")->currentText(), "Regular way (T+1)");
-    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/2024");
     EXPECT_EQ(LabelText("AnalysisSettlementRule"),
               "Wednesday, May 29, 2024: one open day after Tuesday, May 28, 2024 on the SIFMA "
               "calendar.");
@@ -130,25 +128,25 @@ TEST_F(SettlementTest, SectionSettlesEachConvention) {
     struct Case {
         const char* trade;
         const char* convention;
-        const char* settle;
+        const char *shown, *settle; // the trade date as the entry shows it, and its settlement
     } cases[] = {
-        {"5/28/24", "T+2", "5/30/24"},
-        {"5/28/24", "Cash (T+0)", "5/28/24"},
-        {"5/28/24", "Classic (3 days)", "5/31/24"},
+        {"5/28/24", "T+2", "5/28/2024", "5/30/2024"},
+        {"5/28/24", "Cash (T+0)", "5/28/2024", "5/28/2024"},
+        {"5/28/24", "Classic (3 days)", "5/28/2024", "5/31/2024"},
         // the Friday before Memorial Day, which only the SIFMA calendar closes
-        {"5/24/24", "Regular way (T+1)", "5/28/24"},
-        {"5/24/24", "T+2", "5/29/24"},
-        {"5/24/24", "Classic (3 days)", "5/27/24"},
-        {"4/2/26", "Regular way (T+1)", "4/6/26"},     // over Good Friday
-        {"12/24/26", "Regular way (T+1)", "12/28/26"}, // over Christmas on a Friday
-        {"12/30/27", "T+2", "1/3/28"},                 // New Year's Day on a Saturday
-        {"12/31/99", "Regular way (T+1)", "1/3/00"},   // 1999: the century nearest today
+        {"5/24/24", "Regular way (T+1)", "5/24/2024", "5/28/2024"},
+        {"5/24/24", "T+2", "5/24/2024", "5/29/2024"},
+        {"5/24/24", "Classic (3 days)", "5/24/2024", "5/27/2024"},
+        {"4/2/26", "Regular way (T+1)", "4/2/2026", "4/6/2026"},       // over Good Friday
+        {"12/24/26", "Regular way (T+1)", "12/24/2026", "12/28/2026"}, // over Christmas on a Friday
+        {"12/30/27", "T+2", "12/30/2027", "1/3/2028"},               // New Year's Day on a Saturday
+        {"12/31/99", "Regular way (T+1)", "12/31/1999", "1/3/2000"}, // the century nearest today
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.trade) + " " + c.convention);
         Trade(c.trade);
         Pick("AnalysisConvention", c.convention);
-        EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), c.trade);
+        EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), c.shown);
         EXPECT_EQ(LabelText("AnalysisSettlementDate"), c.settle);
     }
     EXPECT_EQ(LabelText("AnalysisSettlementRule"),
@@ -158,12 +156,12 @@ TEST_F(SettlementTest, SectionSettlesEachConvention) {
     // A text that is no date is refused in words and the trade date stays.
     Trade("13/1/24");
     EXPECT_EQ(LabelText("AnalysisSettlementNote"), "Trade date refused: mm CAN ONLY BE 1 TO 12!");
-    EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "12/31/99");
-    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "1/3/00");
+    EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "12/31/1999");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "1/3/2000");
     // An empty entry is today again.
     Trade("");
-    EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "5/28/24");
-    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/24");
+    EXPECT_EQ(In<QLineEdit>("AnalysisTradeDate")->text(), "5/28/2024");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/2024");
     EXPECT_EQ(LabelText("AnalysisSettlementNote"), "");
 
     // Named for a screen reader.
@@ -190,7 +188,7 @@ TEST_F(SettlementTest, ButtonCommitsTheSettlementAsTyped) {
     Into("fSettDate", "3/1/96{Tab}");
     EXPECT_EQ(Text("fIADate"), DateText("01/15/96"));
     PressF2();
-    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/29/2024");
     UseSettlement();
     EXPECT_EQ(Text("fSettDate"), typedText);
     EXPECT_EQ(Text("fIADate"), typedAccrual);
@@ -198,7 +196,7 @@ TEST_F(SettlementTest, ButtonCommitsTheSettlementAsTyped) {
     EXPECT_EQ(Security().AccrualDate, typedAccrualDate);
     // The Analysis window follows the main window's new settlement.
     EXPECT_EQ(LabelText("AnalysisSecurity"),
-              "Municipal: 8.000% coupon, maturity 7/15/05, settlement 5/29/24");
+              "Municipal: 8.000% coupon, maturity 7/15/2105, settlement 5/29/2024");
 
     // An entry being typed elsewhere keeps its snapshot: Escape gives back
     // the coupon, and the typing goes on where it was.
@@ -252,11 +250,11 @@ TEST_F(SettlementTest, ExtraClosingsFromTheUsersFile) {
     Click("fClearAllBtn");
     PressF2();
     Pick("AnalysisConvention", "T+2");
-    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "6/3/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "6/3/2024");
     EXPECT_EQ(LabelText("AnalysisClosings"),
               "2 extra closings from /home/desk/.config/Orvane/closings.txt.");
     Pick("AnalysisConvention", "Classic (3 days)");
-    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/31/24");
+    EXPECT_EQ(LabelText("AnalysisSettlementDate"), "5/31/2024");
     EXPECT_EQ(config.fileReads, 1);
 
     // One bad line; a file that cannot be read.

@@ -12,6 +12,11 @@
 namespace orvane::test {
 namespace {
 
+// What the section says once its terms are not the main window's: the line
+// at the top names them.
+const QString kOnTerms =
+    "Every section of this window is on these terms; the main window's figures are on its own.";
+
 class TermsTest : public AnalysisTest {
 protected:
     // A bond on the main window, and a yield or a price with its Ctrl key.
@@ -23,22 +28,13 @@ protected:
     // An item of a drop-down list picked with the keyboard, as a user without
     // a mouse picks it.
     void Choose(const char* name, const QString& item) {
-        auto* c = In<QComboBox>(name);
+        auto* c = Reach<QComboBox>(name);
         ASSERT_TRUE(c);
+        c->setFocus(Qt::TabFocusReason);
         QTest::keyClick(c, Qt::Key_Home);
         for (int i = 0; i < c->count() && c->currentText() != item; ++i)
             QTest::keyClick(c, Qt::Key_Down);
         ASSERT_EQ(c->currentText(), item);
-    }
-    // A date typed into one of the section's entries and committed with Enter.
-    void TermsDate(const char* name, const QString& text) {
-        auto* e = In<QLineEdit>(name);
-        ASSERT_TRUE(e);
-        e->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
     }
 };
 
@@ -50,7 +46,7 @@ TEST_F(TermsTest, DefaultsAgreeWithTheMainWindow) {
     EnterBond("2/15/08", "5.75", "11/15/17");
     Into("fYield", "6.5^P");
     PressF2();
-    EXPECT_TRUE(In<QWidget>("AnalysisTermsBox")->isVisible());
+    EXPECT_TRUE(Visible("AnalysisTermsBox"));
     EXPECT_EQ(In<QComboBox>("AnalysisTermsFrequency")->currentText(), "Semiannual");
     EXPECT_EQ(In<QComboBox>("AnalysisTermsBasis")->currentText(), "30/360 US");
     for (const char* date :
@@ -81,11 +77,12 @@ TEST_F(TermsTest, SaysWhereTheMainWindowDiffers) {
         const char *settle, *maturity, *basis;
         QString price; // PRICE's, as Gnumeric gives it
         QString agreement;
+        QString inForce = ""; // the line at the top that names terms not the main window's
     } cases[] = {
         // Treasury counts actual days: at 30/360 US the terms are not its own
-        {CalcMode::Treasury, "3/1/96", "7/15/05", "30/360 US", "103.309053",
-         "Not the main window's terms: 30/360 US days where Treasury mode counts actual days "
-         "(Actual/Actual), so its figures are not these."},
+        {CalcMode::Treasury, "3/1/96", "7/15/05", "30/360 US", "103.309053", kOnTerms,
+         "Security Terms in force: 30/360 US. Every figure here is on them; the main window's "
+         "are on its own terms: semiannual coupons, Actual/Actual, no odd period."},
         // ...and at Actual/Actual they are: the first worked example
         {CalcMode::Treasury, "3/1/96", "7/15/05", "Actual/Actual", "103.309501",
          "Agrees with the main window's own calculation (price 103.309501 before its "
@@ -108,9 +105,9 @@ TEST_F(TermsTest, SaysWhereTheMainWindowDiffers) {
          "this bond Treasury mode counts the periods after the next coupon in 30/360 days over "
          "180, no whole number before a month-end maturity and the main window keeps the "
          "maturity's day, the 30th, on its coupon dates, where these terms keep month ends."},
-        {CalcMode::Corporate, "2/10/09", "8/31/19", "Actual/360", "",
-         "Not the main window's terms: Actual/360 days where the main window counts 30/360, so "
-         "its figures are not these."},
+        {CalcMode::Corporate, "2/10/09", "8/31/19", "Actual/360", "", kOnTerms,
+         "Security Terms in force: Actual/360. Every figure here is on them; the main window's "
+         "are on its own terms: semiannual coupons, 30/360 US, no odd period."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.agreement.left(40).toStdString());
@@ -124,6 +121,8 @@ TEST_F(TermsTest, SaysWhereTheMainWindowDiffers) {
             EXPECT_EQ(LabelText("AnalysisTermsPrice"), c.price);
         }
         EXPECT_EQ(LabelText("AnalysisTermsAgreement"), c.agreement);
+        EXPECT_EQ(LabelText("AnalysisTermsInForce"), c.inForce);
+        EXPECT_EQ(Visible("AnalysisTermsInForce"), !c.inForce.isEmpty());
     }
 }
 
@@ -168,14 +167,15 @@ TEST_F(TermsTest, OddPeriods) {
         Into(QString(c.given).endsWith("^P") ? "fYield" : "fPrice", c.given);
         PressF2();
         Choose("AnalysisTermsBasis", c.basis);
-        TermsDate("AnalysisTermsDated", c.dated);
-        TermsDate("AnalysisTermsFirstCoupon", c.first);
-        TermsDate("AnalysisTermsLastCoupon", c.last);
+        AnalysisDate("AnalysisTermsDated", c.dated);
+        AnalysisDate("AnalysisTermsFirstCoupon", c.first);
+        AnalysisDate("AnalysisTermsLastCoupon", c.last);
         if (!c.value.isEmpty()) {
             EXPECT_EQ(LabelText(c.figure), c.value);
         }
         EXPECT_EQ(LabelText("AnalysisTermsFormula"), c.formula);
-        EXPECT_TRUE(LabelText("AnalysisTermsAgreement").startsWith("Not the main window's terms:"));
+        EXPECT_EQ(LabelText("AnalysisTermsAgreement"), kOnTerms);
+        EXPECT_TRUE(LabelText("AnalysisTermsInForce").startsWith("Security Terms in force: "));
         EXPECT_EQ(LabelText("AnalysisTermsNote"), "");
     }
 }
@@ -190,8 +190,9 @@ TEST_F(TermsTest, Frequencies) {
     EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Regular coupons: 31 to maturity, discounted at compound interest (as PRICE and "
               "YIELD).");
-    EXPECT_EQ(LabelText("AnalysisTermsAgreement"),
-              "Not the main window's terms: quarterly coupons, so its figures are not these.");
+    EXPECT_EQ(LabelText("AnalysisTermsAgreement"), kOnTerms);
+    EXPECT_TRUE(LabelText("AnalysisTermsInForce")
+                    .startsWith("Security Terms in force: quarterly coupons. Every figure here"));
     Choose("AnalysisTermsFrequency", "Monthly");
     EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Regular coupons: 91 to maturity, discounted at compound interest (as PRICE and "
@@ -208,9 +209,9 @@ TEST_F(TermsTest, RefusedDates) {
     Into("fYield", "6^P");
     const QString price = Text("fPrice");
     PressF2();
-    TermsDate("AnalysisTermsDated", "10/15/08");
-    TermsDate("AnalysisTermsDated", "2/30/08");
-    EXPECT_EQ(In<QLineEdit>("AnalysisTermsDated")->text(), "10/15/08");
+    AnalysisDate("AnalysisTermsDated", "10/15/08");
+    AnalysisDate("AnalysisTermsDated", "2/30/08");
+    EXPECT_EQ(In<QLineEdit>("AnalysisTermsDated")->text(), "10/15/2008");
     EXPECT_EQ(LabelText("AnalysisTermsNote"),
               "Dated date refused: FEB ONLY HAS 29 DAYS IN A LEAP YEAR!");
     // half an odd first period
@@ -219,20 +220,20 @@ TEST_F(TermsTest, RefusedDates) {
               "first coupon, maturity; and the first coupon on one of the maturity's coupon "
               "dates.");
     EXPECT_EQ(LabelText("AnalysisTermsPrice"), "");
-    TermsDate("AnalysisTermsFirstCoupon", "3/2/09"); // off the schedule of 3/1
+    AnalysisDate("AnalysisTermsFirstCoupon", "3/2/09"); // off the schedule of 3/1
     EXPECT_EQ(LabelText("AnalysisTermsNote"), "");
     EXPECT_TRUE(LabelText("AnalysisTermsFormula").startsWith("An odd first period needs"));
-    TermsDate("AnalysisTermsFirstCoupon", "3/1/09");
+    AnalysisDate("AnalysisTermsFirstCoupon", "3/1/09");
     EXPECT_TRUE(LabelText("AnalysisTermsFormula").startsWith("Odd first period, short"));
-    TermsDate("AnalysisTermsLastCoupon", "9/1/20");
+    AnalysisDate("AnalysisTermsLastCoupon", "9/1/20");
     EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "Enter a dated date and first coupon, or a last coupon: one odd period at a time.");
-    TermsDate("AnalysisTermsDated", "");
-    TermsDate("AnalysisTermsFirstCoupon", "");
+    AnalysisDate("AnalysisTermsDated", "");
+    AnalysisDate("AnalysisTermsFirstCoupon", "");
     EXPECT_EQ(LabelText("AnalysisTermsFormula"),
               "The last coupon must come before the settlement, and the settlement before the "
               "maturity.");
-    TermsDate("AnalysisTermsLastCoupon", "");
+    AnalysisDate("AnalysisTermsLastCoupon", "");
     EXPECT_TRUE(LabelText("AnalysisTermsFormula").startsWith("Regular coupons: 25 to maturity"));
     EXPECT_EQ(Text("fPrice"), price);
 }

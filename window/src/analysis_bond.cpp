@@ -1,10 +1,12 @@
-// The Analysis window's figures for a coupon bond: the call schedule with
-// yield and price to worst, risk from the cash flows, the workings of the
-// main window's calculation and the municipal de minimis threshold.
+// The Analysis window's figures for a coupon bond, as the bond on the desk
+// has them: the call schedule with yield and price to worst, risk and the
+// cash flows, the workings of the price and the municipal de minimis
+// threshold. Each section is written from the desk's figures alone.
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
+#include "orvane/desk/text.h"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/modes.h"
 #include "orvane/window/status_words.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace orvane {
@@ -32,16 +35,14 @@ QString RiskNote(const QString& macaulay, const QString& modified, const QString
         .arg(macaulay, modified, closed);
 }
 
-QString BondLine(const SecurityState& st, const ModeRow& mode) {
-    QStringList parts;
-    if (st.CouponSet)
-        parts << PercentText(st.Coupon, 3) + " coupon";
-    if (st.MaturitySet)
-        parts << "maturity " + ShownDate(st.MaturityDate);
-    if (st.CallDateSet && st.CallPriceSet)
-        parts << "call " + ShownDate(st.CallDate) + " at " + FigureText(st.CallPrice, 3);
-    parts << "settlement " + ShownDate(st.SettleDate);
-    return ModeName(mode) + ": " + parts.join(", ");
+QString RiskNoteOnTerms(int frequency) {
+    return QString("Macaulay and modified duration, convexity and DV01 follow the bond's cash "
+                   "flows on the Security Terms, each discounted to its own date at the yield "
+                   "compounded %1 a year. The main window's Duration (Yrs.) is its closed-form "
+                   "figure on its own terms.")
+        .arg(frequency == 1   ? "once"
+             : frequency == 2 ? "twice"
+                              : QString("%1 times").arg(frequency));
 }
 
 QString Capitalised(QString s) {
@@ -50,93 +51,91 @@ QString Capitalised(QString s) {
     return s;
 }
 
+// The odd period the Security Terms hold, for the words of a refusal.
+OddPeriod OddOf(const desk::Differences& d) {
+    return d.oddFirst && d.oddLast ? OddPeriod::Both
+           : d.oddFirst            ? OddPeriod::First
+           : d.oddLast             ? OddPeriod::Last
+                                   : OddPeriod::None;
+}
+
 } // namespace
 
 TAnalysis::Shown TAnalysis::FillBond(const OnMain& on) {
-    const SecurityState& st = on.security;
-    security_->setText(BondLine(st, on.row));
+    TakeMainEntries(on);
+    ShowTermsChoices();
+    security_->setText(Text(desk::SecurityLine(bond_)));
+    dropNote_->setText(dropped_);
+    const desk::Analysis a =
+        desk::Analyse(bond_, face_,
+                      {.yieldOutOfDate = OutOfDate(on.security, on.mode, Figure::Yield),
+                       .priceOutOfDate = OutOfDate(on.security, on.mode, Figure::Price)});
+    if (a.differ.Any())
+        differ_->setText("Security Terms in force: " + Text(desk::TermsLine(bond_)) +
+                         ". Every figure here is on them; the main window's are on its own "
+                         "terms: semiannual coupons, " +
+                         Text(BasisName(desk::ModeBasis(bond_.Mode))) + ", no odd period.");
     QStringList missing;
-    if (!st.CouponSet)
+    if (a.needs.coupon)
         missing << "the coupon";
-    if (!st.MaturitySet)
+    if (a.needs.maturity)
         missing << "the maturity date";
-    if (!st.YieldSet && !st.PriceSet)
+    if (a.needs.yieldOrPrice)
         missing << "a yield or a price";
     if (!missing.isEmpty()) {
         Needs("Still needed on the main window: " + Listed(missing) + ".");
         return {};
     }
-    // To maturity, on the accrual date the main window's own calculation uses.
-    const BondTerms b{on.scale.Packed(st.SettleDate),   st.Coupon,
-                      on.scale.Packed(st.MaturityDate), 100,
-                      PackDate(st.AccrualDate),         on.row.bond.value_or(kUnnamedBondClass)};
-    int flows = 0;
-    if (const Status s = BondCashFlowCount(b, flows); s != Status::Ok) {
-        Needs(StatusWords(s, Asked::FromYield));
-        return {};
+    if (a.dates != Status::Ok) {
+        if (a.own) {
+            Needs(StatusWords(a.dates, Asked::FromYield));
+            return {};
+        }
+        // Other terms that cannot be laid out: the Security Terms stay to be mended.
+        Needs(TermsStatusWords(a.dates, Asked::FromYield, OddOf(a.differ)));
+        FillTerms(a, on.row);
+        return {.terms = true};
     }
-
-    // The main window's call first, then the rows added here; the selection
-    // stays on the added row it was on.
-    const QList<QTableWidgetItem*> selected = calls_.table->selectedItems();
-    const int keep = selected.isEmpty() ? -1 : selected.front()->row() - firstAdded_;
-    std::vector<CallRow> calls;
-    if (st.CallDateSet && st.CallPriceSet)
-        calls.push_back({on.scale.Packed(st.CallDate), st.CallPrice});
-    firstAdded_ = static_cast<int>(calls.size());
-    calls.insert(calls.end(), added_.begin(), added_.end());
-
-    WorstRows byYield, byPrice;
-    byYield.rows.resize(calls.size() + 1);
-    byPrice.rows.resize(calls.size() + 1);
-    if ((byYield.asked = st.PriceSet))
-        byYield.result = YieldToWorst(b, st.Price, calls, byYield.rows, byYield.worst);
-    if ((byPrice.asked = st.YieldSet))
-        byPrice.result = PriceToWorst(b, st.Yield, calls, byPrice.rows, byPrice.worst);
-    FillCalls(on, calls, byYield, byPrice);
-    if (keep >= 0 && keep < static_cast<int>(added_.size()))
-        calls_.table->selectRow(firstAdded_ + keep);
-    else
-        calls_.table->clearSelection();
-    FillRisk(on, b, byPrice);
-
-    double price = 0;
-    const bool priced = FillWorkings(on, b, price);
-    TicketFigures ticket{security_->text(),
-                         ShownDate(st.SettleDate),
-                         priced ? FigureText(price, on.mode.Decimals) : QString(),
-                         Status::Ok,
-                         st.PriceSet ? Asked::FromPrice : Asked::FromYield,
-                         {}};
-    if (priced)
-        ticket.result = BondTicket(b, price, face_, ticket.amounts);
-    FillTicket(ticket);
-    const bool municipal = on.row.mode == CalcMode::Municipal;
-    if (municipal)
-        FillDeMinimis(b, priced, price, on.mode.Decimals);
-    FillTerms(on, b);
+    FillCalls(a);
+    FillRisk(a);
+    FillFlows(a);
+    FillWorkings(a);
+    const desk::TicketFigures& t = a.ticket;
+    FillTicket({security_->text(), Text(desk::TermsLine(bond_)), ShownDate(bond_.Main.Settlement),
+                t.price ? FigureText(*t.price, t.decimals) : QString(), t.result,
+                t.fromPrice ? Asked::FromPrice : Asked::FromYield, t.amounts, t.outOfDate});
+    if (a.deMinimis)
+        FillDeMinimis(*a.deMinimis);
+    FillTerms(a, on.row);
     return {.calls = true,
             .risk = true,
             .ticket = true,
             .workings = true,
-            .deMinimis = municipal,
+            .deMinimis = a.deMinimis.has_value(),
             .terms = true};
 }
 
-void TAnalysis::FillCalls(const OnMain& on, std::span<const CallRow> calls,
-                          const WorstRows& byYield, const WorstRows& byPrice) {
-    const SecurityState& st = on.security;
-    const int decimals = on.mode.Decimals;
-    const QString yields = byYield.asked ? "yields from the price " + FigureText(st.Price, decimals)
-                                         : "yields need a price on the main window";
-    const QString prices = byPrice.asked
-                               ? "prices from the yield " + PercentText(st.Yield, decimals)
-                               : "prices need a yield on the main window";
+void TAnalysis::FillCalls(const desk::Analysis& a) {
+    const desk::Worked& given = a.worked;
+    const desk::Schedule& schedule = a.schedule;
+    const QString yields =
+        schedule.byYield.asked
+            ? "yields from the price " + FigureText(*given.price, given.priceDecimals)
+            : "yields need a price on the main window";
+    const QString prices =
+        schedule.byPrice.asked
+            ? "prices from the yield " + PercentText(*given.yield, given.yieldDecimals)
+            : "prices need a yield on the main window";
     calls_.inputs->setText(Capitalised(yields) + ", " + prices +
-                           ", each as the main window's own calculation to that date.");
+                           (a.own ? ", each as the main window's own calculation to that date."
+                                  : ", each on the Security Terms to that date."));
 
+    // The selection stays on the added row it was on.
     QTableWidget& table = *calls_.table;
-    const int rows = static_cast<int>(calls.size()) + 1;
+    const QList<QTableWidgetItem*> selected = table.selectedItems();
+    const int keep = selected.isEmpty() ? -1 : selected.front()->row() - firstAdded_;
+    firstAdded_ = schedule.firstAdded;
+    const int rows = static_cast<int>(schedule.rows.size());
     table.setRowCount(rows);
     auto cell = [&table](int r, int c, const QString& text, bool worst) {
         QTableWidgetItem* item = table.item(r, c);
@@ -153,184 +152,261 @@ void TAnalysis::FillCalls(const OnMain& on, std::span<const CallRow> calls,
         item->setForeground(worst ? ResultTextColor : NormalTextColor);
     };
     // A row's own refusal in a word or two; the whole column's is said below the table.
-    auto figure = [decimals](const WorstRows& w, int r, bool yield) {
+    auto figure = [&given](const desk::Worst& w, int r, bool yield) {
         if (!w.asked || w.result != Status::Ok)
             return QString();
         const ToDateRow& row = w.rows[static_cast<std::size_t>(r)];
         if (row.Result != Status::Ok)
             return StatusWords(row.Result, Asked::ScheduleRow);
-        return yield ? PercentText(row.Yield, decimals) : FigureText(row.Price, decimals);
+        return yield ? PercentText(row.Yield, given.yieldDecimals)
+                     : FigureText(row.Price, given.priceDecimals);
     };
-    auto isWorst = [](const WorstRows& w, int r) {
+    auto isWorst = [](const desk::Worst& w, int r) {
         return w.asked && w.result == Status::Ok && w.worst == r;
     };
-    // The table grows with the schedule up to eight rows, then scrolls.
-    table.setFixedHeight(table.horizontalHeader()->height() + 2 * table.frameWidth() +
-                         std::min(rows, 8) * table.verticalHeader()->defaultSectionSize());
+    FitCallRows();
     for (int r = 0; r < rows; ++r) {
-        const bool maturity = r == rows - 1;
-        const CallRow row = maturity ? CallRow{on.scale.Packed(st.MaturityDate), 100}
-                                     : calls[static_cast<std::size_t>(r)];
-        cell(r, 0, maturity ? "Maturity" : r < firstAdded_ ? "Call" : "Added call", false);
+        const desk::Call& row = schedule.rows[static_cast<std::size_t>(r)];
+        const QString kind = r == rows - 1     ? QString("Maturity")
+                             : r < firstAdded_ ? QString("Call")
+                                               : Capitalised(Text(desk::CallKindName(row.Kind)));
+        cell(r, 0, kind, false);
         cell(r, 1, ShownDate(row.Date), false);
         cell(r, 2, FigureText(row.Price, 3), false);
-        cell(r, 3, figure(byYield, r, true), isWorst(byYield, r));
-        cell(r, 4, figure(byPrice, r, false), isWorst(byPrice, r));
+        cell(r, 3, figure(schedule.byYield, r, true), isWorst(schedule.byYield, r));
+        cell(r, 4, figure(schedule.byPrice, r, false), isWorst(schedule.byPrice, r));
+        for (const auto& [c, w] :
+             {std::pair{3, &schedule.byYield}, std::pair{4, &schedule.byPrice}})
+            SetOutOfDate(*table.item(r, c), w->outOfDate,
+                         isWorst(*w, r) ? ResultTextColor : NormalTextColor);
     }
+    if (keep >= 0 && keep < static_cast<int>(bond_.Calls.size()))
+        table.selectRow(firstAdded_ + keep);
+    else
+        table.clearSelection();
 
-    auto worstLine = [decimals](const WorstRows& w, const QString& what, const QString& needs,
-                                bool yield) {
+    auto worstLine = [&given](const desk::Worst& w, const QString& what, const QString& needs,
+                              bool yield) {
         if (!w.asked)
             return what + ": needs " + needs + " on the main window.";
         if (w.result != Status::Ok)
             return what + ": " + StatusWords(w.result, yield ? Asked::FromPrice : Asked::FromYield);
         const ToDateRow& row = w.rows[static_cast<std::size_t>(w.worst)];
-        const QString figure =
-            yield ? PercentText(row.Yield, decimals) : FigureText(row.Price, decimals);
+        const QString figure = yield ? PercentText(row.Yield, given.yieldDecimals)
+                                     : FigureText(row.Price, given.priceDecimals);
         if (w.worst == static_cast<int>(w.rows.size()) - 1)
             return what + ": " + figure + " to maturity on " + ShownDate(row.Date);
         return what + ": " + figure + " to the call on " + ShownDate(row.Date) + " at " +
                FigureText(row.RedemptionValue, 3);
     };
-    calls_.yieldToWorst->setText(worstLine(byYield, "Yield to worst", "a price", true));
-    calls_.priceToWorst->setText(worstLine(byPrice, "Price to worst", "a yield", false));
+    calls_.yieldToWorst->setText(worstLine(schedule.byYield, "Yield to worst", "a price", true));
+    calls_.priceToWorst->setText(worstLine(schedule.byPrice, "Price to worst", "a yield", false));
+    SetOutOfDate(*calls_.yieldToWorst, schedule.byYield.outOfDate);
+    SetOutOfDate(*calls_.priceToWorst, schedule.byPrice.outOfDate);
+    SetOutOfDate(*calls_.inputs, schedule.byYield.outOfDate || schedule.byPrice.outOfDate);
 }
 
-void TAnalysis::FillRisk(const OnMain& on, const BondTerms& b, const WorstRows& byPrice) {
-    const SecurityState& st = on.security;
+// The table grows with the schedule up to eight rows, then scrolls; a
+// window too narrow for its columns scrolls it sideways below the rows.
+void TAnalysis::FitCallRows() {
+    QTableWidget& table = *calls_.table;
+    const QScrollBar* sideways = table.horizontalScrollBar();
+    table.setFixedHeight(table.horizontalHeader()->height() + 2 * table.frameWidth() +
+                         std::min(table.rowCount(), 8) *
+                             table.verticalHeader()->defaultSectionSize() +
+                         (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+}
+
+void TAnalysis::FillRisk(const desk::Analysis& a) {
     RiskSection& s = risk_;
+    const desk::Risk& r = a.risk;
+    for (auto& row : s.cells)
+        for (TFigure* cell : row)
+            cell->SetOutOfDate(r.asked && r.outOfDate);
     auto clear = [&s](int c) {
         for (auto& row : s.cells)
             row[c]->clear();
     };
-    if (!st.YieldSet) {
+    if (!r.asked) {
         s.box->setTitle("Risk");
         s.maturityHead->setText("To maturity");
         s.worstHead->setText("To worst");
         clear(0);
         clear(1);
-        s.note->setText("Risk needs a yield on the main window. " + RiskNote({}, {}, {}));
+        s.note->setText("Risk needs a yield on the main window. " +
+                        (a.own ? RiskNote({}, {}, {}) : RiskNoteOnTerms(a.flows.frequency)));
         return;
     }
-    s.box->setTitle("Risk at the Yield " + PercentText(st.Yield, on.mode.Decimals));
+    s.box->setTitle("Risk at the Yield " + PercentText(r.yield, a.worked.yieldDecimals));
     // Cash-flow figures and the closed form, at the main window's yield, to one date.
-    auto fill = [&](int c, const BondTerms& terms) {
-        RiskFigures r;
-        const Status risk = BondRisk(terms, st.Yield, r);
-        Workings w;
-        const Status closed = BondWorkings(terms, BondSolve::Price, st.Yield, 0, w);
-        const bool ok = risk == Status::Ok;
-        s.cells[0][c]->setText(ok ? FigureText(r.Macaulay, 3) : QString());
-        s.cells[1][c]->setText(ok ? FigureText(r.Modified, 3) : QString());
-        s.cells[2][c]->setText(ok ? FigureText(r.Convexity, 3) : QString());
-        s.cells[3][c]->setText(ok ? FigureText(r.Dv01, 4) : QString());
-        s.cells[4][c]->setText(closed == Status::Ok ? FigureText(w.Duration, 3) : QString());
-        return ok ? closed : risk;
+    auto fill = [&s](int c, const desk::RiskColumn& col) {
+        const bool ok = col.result == Status::Ok;
+        s.cells[0][c]->setText(ok ? FigureText(col.figures.Macaulay, 3) : QString());
+        s.cells[1][c]->setText(ok ? FigureText(col.figures.Modified, 3) : QString());
+        s.cells[2][c]->setText(ok ? FigureText(col.figures.Convexity, 3) : QString());
+        s.cells[3][c]->setText(ok ? FigureText(col.figures.Dv01, 4) : QString());
+        s.cells[4][c]->setText(col.closedForm ? FigureText(*col.closedForm, 3) : QString());
+        return ok ? col.closedResult : col.result;
     };
-    s.maturityHead->setText("To maturity " + ShownDate(b.Redemption));
-    Status problem = fill(0, b);
-    if (byPrice.result == Status::Ok) {
-        const ToDateRow& row = byPrice.rows[static_cast<std::size_t>(byPrice.worst)];
-        BondTerms worst = b;
-        worst.Redemption = row.Date;
-        worst.RedemptionValue = row.RedemptionValue;
-        s.worstHead->setText("To worst " + ShownDate(row.Date));
-        const Status p = fill(1, worst);
+    s.maturityHead->setText("To maturity " + ShownDate(r.maturity.to));
+    Status problem = fill(0, r.maturity);
+    if (r.worst) {
+        s.worstHead->setText("To worst " + ShownDate(r.worst->to));
+        const Status p = fill(1, *r.worst);
         if (problem == Status::Ok)
             problem = p;
     } else {
         s.worstHead->setText("To worst");
         clear(1);
         if (problem == Status::Ok)
-            problem = byPrice.result;
+            problem = r.worstResult;
     }
     const QString note =
-        RiskNote(s.cells[0][0]->text(), s.cells[1][0]->text(), s.cells[4][0]->text());
+        a.own ? RiskNote(s.cells[0][0]->text(), s.cells[1][0]->text(), s.cells[4][0]->text())
+              : RiskNoteOnTerms(a.flows.frequency);
     s.note->setText(problem == Status::Ok ? note
                                           : StatusWords(problem, Asked::FromYield) + " " + note);
 }
 
-// The main window's calculation to maturity, run again to show its steps: the
-// price from the yield when there is one, else the yield from the price.
-bool TAnalysis::FillWorkings(const OnMain& on, const BondTerms& b, double& price) {
-    const SecurityState& st = on.security;
-    WorkingsSection& s = workings_;
-    const char solve = st.YieldSet ? 'P' : 'Y';
-    s.solved->setText(solve == 'P' ? "The price to maturity from the yield " +
-                                         PercentText(st.Yield, on.mode.Decimals) + ":"
-                                   : "The yield to maturity from the price " +
-                                         FigureText(st.Price, on.mode.Decimals) + ":");
-    Workings w;
-    const Status result = BondWorkings(b, BondSolveFromLetter(solve), st.Yield, st.Price, w);
-    const bool solvedPrice = solve == 'P' && result == Status::Ok;
-    price = st.PriceSet ? st.Price : w.Price;
-    TFigure* const figures[] = {s.prevCoupon, s.nextCoupon, s.accruedDays, s.accrual,
-                                s.periods,    s.formula,    s.rounding};
-    if (result != Status::Ok) {
-        for (TFigure* l : figures)
-            l->clear();
-        s.note->setText(StatusWords(result, solve == 'P' ? Asked::FromYield : Asked::FromPrice));
-        return st.PriceSet;
+void TAnalysis::FillFlows(const desk::Analysis& a) {
+    FlowSection& s = flows_;
+    const desk::CashFlows& f = a.flows;
+    const bool valued = !f.rows.empty() && f.rows.front().value;
+    s.heading->setText(
+        f.result != Status::Ok
+            ? StatusWords(f.result, Asked::FromYield)
+            : "Per 100 of face" +
+                  (valued ? ", each present value at the yield " +
+                                PercentText(*a.worked.yield, a.worked.yieldDecimals) + "."
+                          : QString(". Their present values need a yield on the main window.")));
+    QTableWidget& table = *s.table;
+    table.setRowCount(static_cast<int>(f.rows.size()));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const desk::FlowRow& row = f.rows[static_cast<std::size_t>(r)];
+        const QString texts[] = {ShownDate(row.date), FigureText(row.interest, 6),
+                                 FigureText(row.principal, 3),
+                                 row.value ? FigureText(*row.value, 6) : QString()};
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem* item = table.item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                table.setItem(r, c, item);
+            }
+            item->setText(texts[c]);
+        }
+        SetOutOfDate(*table.item(r, 3), f.valuesOutOfDate, NormalTextColor);
     }
-    const QString basis = QString::fromUtf8(DayCountName(w.Basis).data(),
-                                            static_cast<qsizetype>(DayCountName(w.Basis).size()));
-    s.prevCoupon->setText(ShownDate(w.PrevCoupon));
-    s.nextCoupon->setText(ShownDate(w.NextCoupon));
-    s.accruedDays->setText(FigureText(w.AccruedDays, 0) + " of " + FigureText(w.PeriodDays, 0) +
-                           ", " + basis);
-    // Class M counts its accrued interest from the accrual date over a 360-day
-    // year; the others take the period's share of the half coupon.
-    s.accrual->setText(on.row.bond && on.row.bond->AccruesOn360DayYear
-                           ? FigureText(w.AccrualDays, 0) + " days from " +
-                                 ShownDate(st.AccrualDate) + ", 30/360"
-                           : FigureText(w.AccruedDays, 0) + "/" + FigureText(w.PeriodDays, 0) +
-                                 " of the half coupon");
-    s.periods->setText(FigureText(w.Periods, 4));
-    s.formula->setText(w.OnePeriod ? "one period: simple interest" : "multi-period: compounded");
-    const RoundingRule& rule = w.Rounding;
-    if (solve == 'P')
-        s.rounding->setText(FigureText(w.Unrounded, rule.PriceDecimals + 3) +
-                            (rule.PriceTruncated ? " cut to " : " rounded to ") +
-                            FigureText(w.Price, rule.PriceDecimals));
-    else
-        s.rounding->setText(FigureText(w.Unrounded, rule.YieldDecimals + 3) + " rounded to " +
-                            FigureText(w.Yield, rule.YieldDecimals));
-    s.note->setText(QString("%1: prices %2 to %3 decimals, yields rounded to %4.")
-                        .arg(ModeName(on.row))
-                        .arg(rule.PriceTruncated ? "cut (not rounded)" : "rounded")
-                        .arg(rule.PriceDecimals)
-                        .arg(rule.YieldDecimals));
-    return st.PriceSet || solvedPrice;
 }
 
-void TAnalysis::FillDeMinimis(const BondTerms& b, bool priced, double price, int decimals) {
+// The calculation to maturity, run again to show its steps: the price from
+// the yield when there is one, else the yield from the price.
+void TAnalysis::FillWorkings(const desk::Analysis& a) {
+    WorkingsSection& s = workings_;
+    const desk::WorkingsFigures& w = a.workings;
+    const bool price = w.solve == BondSolve::Price;
+    s.solved->setText(
+        (price ? "The price to maturity from the yield " +
+                     PercentText(w.given, a.worked.yieldDecimals)
+               : "The yield to maturity from the price " + FigureText(w.given, Decimals())) +
+        (a.own ? ":" : ", on the Security Terms:"));
+    TFigure* const figures[] = {s.prevCoupon, s.nextCoupon, s.accruedDays, s.accrual,
+                                s.periods,    s.formula,    s.rounding};
+    // The solved figure follows from the given one; the schedule from the dates.
+    SetOutOfDate(*s.solved, w.outOfDate);
+    s.rounding->SetOutOfDate(w.outOfDate);
+    if (w.result != Status::Ok) {
+        for (TFigure* l : figures)
+            l->clear();
+        s.note->setText(a.own ? StatusWords(w.result, price ? Asked::FromYield : Asked::FromPrice)
+                              : TermsStatusWords(w.result,
+                                                 price ? Asked::FromYield : Asked::FromPrice,
+                                                 OddOf(a.differ)));
+        return;
+    }
+    const BondConvention& convention = bond_.Mode.Convention;
+    const std::int32_t settle = bond_.Main.Settlement;
+    if (a.own) {
+        const Workings& m = w.main;
+        const QString basis = Text(DayCountName(m.Basis));
+        s.prevCoupon->setText(ShownDate(NearDate(UnpackDate(m.PrevCoupon), settle / 10000)));
+        s.nextCoupon->setText(ShownDate(NearDate(UnpackDate(m.NextCoupon), settle / 10000)));
+        s.accruedDays->setText(FigureText(m.AccruedDays, 0) + " of " + FigureText(m.PeriodDays, 0) +
+                               ", " + basis);
+        // A convention on a 360-day year counts its accrued interest from the
+        // accrual date; the others take the period's share of the half coupon.
+        s.accrual->setText(convention.AccruesOn360DayYear
+                               ? FigureText(m.AccrualDays, 0) + " days from " +
+                                     ShownDate(bond_.Main.Accrual) + ", 30/360"
+                               : FigureText(m.AccruedDays, 0) + "/" + FigureText(m.PeriodDays, 0) +
+                                     " of the half coupon");
+        s.periods->setText(FigureText(m.Periods, 4));
+        s.formula->setText(m.OnePeriod ? "one period: simple interest"
+                                       : "multi-period: compounded");
+        const RoundingRule& rule = m.Rounding;
+        if (price)
+            s.rounding->setText(FigureText(m.Unrounded, rule.PriceDecimals + 3) +
+                                (rule.PriceTruncated ? " cut to " : " rounded to ") +
+                                FigureText(m.Price, rule.PriceDecimals));
+        else
+            s.rounding->setText(FigureText(m.Unrounded, rule.YieldDecimals + 3) + " rounded to " +
+                                FigureText(m.Yield, rule.YieldDecimals));
+        s.note->setText(QString("%1: prices %2 to %3 decimals, yields rounded to %4.")
+                            .arg(Text(bond_.Mode.Name))
+                            .arg(rule.PriceTruncated ? "cut (not rounded)" : "rounded")
+                            .arg(rule.PriceDecimals)
+                            .arg(rule.YieldDecimals));
+        return;
+    }
+    const SecurityLayout& l = w.layout;
+    const Security& sec = a.terms.security;
+    const bool compound =
+        l.Form == Shape::Regular || l.Form == Shape::OddFirstShort || l.Form == Shape::OddFirstLong;
+    const bool oddFirst = l.Form == Shape::OddFirstShort || l.Form == Shape::OddFirstLong;
+    s.prevCoupon->setText(ShownDate(civil::ToNumber(l.PrevCoupon)));
+    s.nextCoupon->setText(ShownDate(civil::ToNumber(l.NextCoupon)));
+    s.accruedDays->setText(FigureText(static_cast<double>(w.accruedDays), 0) + " of " +
+                           FigureText(static_cast<double>(w.periodDays), 0) + ", " +
+                           Text(BasisName(sec.DayBasis)));
+    s.accrual->setText(FigureText(static_cast<double>(l.Accrued), 4) + " of a coupon from the " +
+                       (oddFirst ? "dated date" : "previous coupon"));
+    s.periods->setText(FigureText(static_cast<double>(compound ? l.ToNext : l.ToMaturity), 4));
+    s.formula->setText(compound ? "to the next coupon: compounded"
+                                : "final period: simple interest");
+    s.rounding->setText(price ? FigureText(w.solved, 9) + ", not rounded"
+                              : PercentText(w.solved, 9) + ", not rounded");
+    s.note->setText("The coupon-security formulas round nothing; " + Text(bond_.Mode.Name) +
+                    "'s rounding is the main window's, on its own terms.");
+}
+
+void TAnalysis::FillDeMinimis(const desk::DeMinimisFigures& d) {
     DeMinimisSection& s = deMinimis_;
-    Threshold t;
-    const Status result = DeMinimis(b.Settle, b.Redemption, priced ? price : 0, t);
     QPalette p = s.flag->palette();
     p.setColor(QPalette::WindowText, Qt::black);
-    if (result != Status::Ok) {
+    if (d.result != Status::Ok) {
         s.threshold->clear();
-        s.rule->setText(StatusWords(result, Asked::FromPrice));
+        s.rule->setText(StatusWords(d.result, Asked::FromPrice));
         s.flag->clear();
         s.flag->setPalette(p);
         return;
     }
-    s.threshold->setText(FigureText(t.Price, 3));
+    s.threshold->setText(FigureText(d.threshold.Price, 3));
     s.rule->setText(QString("100 less 0.25 for each of the %1 full years from settlement to "
                             "maturity.")
-                        .arg(t.FullYears));
-    const QString shown = FigureText(price, decimals);
-    if (!priced)
+                        .arg(d.threshold.FullYears));
+    if (!d.price)
         s.flag->setText("Needs a price on the main window to compare.");
-    else if (t.Below) {
-        s.flag->setText("Below the de minimis threshold: at " + shown +
+    else if (d.threshold.Below) {
+        s.flag->setText("Below the de minimis threshold: at " + FigureText(*d.price, d.decimals) +
                         " the market discount is taxed as ordinary income.");
         p.setColor(QPalette::WindowText, QColor(160, 0, 0));
     } else {
-        s.flag->setText("The price " + shown + " is not below the threshold.");
+        s.flag->setText("The price " + FigureText(*d.price, d.decimals) +
+                        " is not below the threshold.");
     }
     s.flag->setPalette(p);
+    s.flag->setAccessibleDescription(d.priceOutOfDate && d.price ? "out of date" : "");
 }
 
 } // namespace orvane

@@ -1,18 +1,23 @@
-// The Analysis window's make-up: two columns of sections in the main
-// window's colours, each figure lime on black like its displays.
+// The Analysis window's make-up: the security's lines at the top, then its
+// sections on tabs in the main window's colours, each figure lime on black
+// like its displays. A tab's page scrolls where the window is smaller than
+// its sections; the window can be sized at will.
 #include "analysis_design.h"
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
 #include "design.h"
+#include "orvane/window/analysis_place.h"
 #include "orvane/window/orvwin.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,21 +39,20 @@ QLabel* Caption(QWidget* parent, const QString& text) {
 }
 
 // A line of words that wraps within its section.
-QLabel* Line(QWidget* parent, const char* name, int width) {
+QLabel* Line(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(Arial(12, false));
     l->setWordWrap(true);
-    l->setFixedWidth(width);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 
-QGroupBox* Section(QWidget* parent, const char* name, const QString& title, int width) {
+QGroupBox* Section(QWidget* parent, const char* name, const QString& title) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
     box->setFont(Arial(13, true));
-    box->setFixedWidth(width);
+    box->setMinimumWidth(SectionWidth);
     return box;
 }
 
@@ -69,9 +73,44 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
+QTableWidget* Table(QWidget* parent, const char* name, const QString& accessible,
+                    const QStringList& headers, std::initializer_list<int> widths) {
+    auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    t->setObjectName(name);
+    t->setAccessibleName(accessible);
+    t->setFont(Arial(12, false));
+    t->setHorizontalHeaderLabels(headers);
+    t->horizontalHeader()->setFont(Arial(12, true));
+    t->verticalHeader()->hide();
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control, the arrows move among the rows.
+    t->setTabKeyNavigation(false);
+    t->verticalHeader()->setDefaultSectionSize(20);
+    int c = 0;
+    for (const int w : widths)
+        t->setColumnWidth(c++, w);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->setMinimumWidth(SectionWidth - 24);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, NormalBackColor);
+    p.setColor(QPalette::Text, NormalTextColor);
+    t->setPalette(p);
+    return t;
+}
+
 } // namespace analysis_ui
 
 using namespace analysis_ui;
+
+namespace {
+
+// The tabs in their order, with the mnemonic of each.
+constexpr const char* kTabNames[kAnalysisTabs] = {
+    "&Price and Yield", "&Terms", "&Risk and Cash Flows", "Tic&ket", "&Settlement", "&Workings"};
+
+} // namespace
 
 TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owner) {
     setObjectName("Analysis");
@@ -85,217 +124,113 @@ TAnalysis::TAnalysis(TOrvMain& owner) : QWidget(&owner, Qt::Window), owner_(owne
     setAutoFillBackground(true);
     setFont(Arial(12, false));
 
-    security_ = new QLabel(this);
-    security_->setObjectName("AnalysisSecurity");
+    security_ = Line(this, "AnalysisSecurity");
     security_->setFont(Arial(13, true));
-    needs_ = Line(this, "AnalysisNeeds", LeftWidth + RightWidth);
+    needs_ = Line(this, "AnalysisNeeds");
+    differ_ = Line(this, "AnalysisTermsInForce");
+    differ_->setFont(Arial(12, true));
+    dropNote_ = Line(this, "AnalysisDropped");
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("AnalysisTabs");
+    tabs_->setFont(Arial(12, false));
+    for (int t = 0; t < kAnalysisTabs; ++t) {
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* page = new QWidget(scroll);
+        page->setObjectName(QString("AnalysisPage%1").arg(t));
+        page->setFont(Arial(12, false));
+        auto* column = new QVBoxLayout(page);
+        column->addStretch();
+        scroll->setWidget(page);
+        pages_[t] = page;
+        tabs_->addTab(scroll, kTabNames[t]);
+    }
+    tabs_->tabBar()->setAccessibleName("Analysis sections");
 
     BuildCallSection();
-    BuildRiskSection();
+    BuildDeMinimisSection();
     BuildBillSection();
     BuildNoteSection();
-    BuildTicketSection();
-    BuildWorkingsSection();
-    BuildDeMinimisSection();
-    BuildSettlementSection();
     BuildTermsSection();
+    BuildRiskSection();
+    BuildFlowSection();
+    BuildTicketSection();
+    BuildSettlementSection();
+    BuildWorkingsSection();
+    const struct {
+        AnalysisTab tab;
+        std::initializer_list<QGroupBox*> boxes;
+    } placed[] = {
+        {AnalysisTab::PriceAndYield, {calls_.box, deMinimis_.box, bill_.box, note_.box}},
+        {AnalysisTab::Terms, {terms_.box}},
+        {AnalysisTab::RiskAndCashFlows, {risk_.box, flows_.box}},
+        {AnalysisTab::Ticket, {ticket_.box}},
+        {AnalysisTab::Settlement, {settlement_.box}},
+        {AnalysisTab::Workings, {workings_.box}},
+    };
+    for (const auto& p : placed)
+        for (QGroupBox* box : p.boxes)
+            AddToTab(p.tab, box);
+    SetTabOrder();
 
-    auto* left = new QVBoxLayout;
-    for (QGroupBox* box : {calls_.box, risk_.box, deMinimis_.box, bill_.box, note_.box})
-        left->addWidget(box);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    for (QGroupBox* box : {settlement_.box, ticket_.box, workings_.box, terms_.box})
-        right->addWidget(box);
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
     auto* root = new QVBoxLayout(this);
-    root->setSizeConstraint(QLayout::SetFixedSize);
     root->addWidget(security_);
     root->addWidget(needs_);
-    root->addLayout(columns);
+    root->addWidget(differ_);
+    root->addWidget(dropNote_);
+    root->addWidget(tabs_, 1);
+    setMinimumSize(kAnalysisLeastSize);
 
+    connect(tabs_, &QTabWidget::currentChanged, this, &TAnalysis::TabChanged);
     connect(&owner, &TOrvMain::StateChanged, this, &TAnalysis::MainStateChanged);
+    connect(&owner, &TOrvMain::Cleared, this, &TAnalysis::MainCleared);
 }
 
-void TAnalysis::BuildCallSection() {
-    CallSection& s = calls_;
-    s.box = Section(this, "AnalysisCallBox", "Call Schedule and Yield to Worst", LeftWidth);
-    auto* v = new QVBoxLayout(s.box);
-    s.inputs = Line(s.box, "AnalysisCallInputs", LeftWidth - 24);
-    v->addWidget(s.inputs);
-
-    s.table = new QTableWidget(0, 5, s.box);
-    s.table->setObjectName("AnalysisCalls");
-    s.table->setFont(Arial(12, false));
-    s.table->setHorizontalHeaderLabels(
-        {"Redemption", "Date", "Redeemed at", "Yield at Price", "Price at Yield"});
-    s.table->horizontalHeader()->setFont(Arial(12, true));
-    s.table->verticalHeader()->hide();
-    s.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    s.table->setSelectionMode(QAbstractItemView::SingleSelection);
-    s.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    s.table->verticalHeader()->setDefaultSectionSize(20);
-    const int widths[] = {92, 64, 84, 110, 110};
-    for (int c = 0; c < 5; ++c)
-        s.table->setColumnWidth(c, widths[c]);
-    s.table->horizontalHeader()->setStretchLastSection(true);
-    s.table->setFixedWidth(LeftWidth - 24);
-    s.table->setFocusPolicy(Qt::ClickFocus);
-    QPalette p = s.table->palette();
-    p.setColor(QPalette::Base, NormalBackColor);
-    p.setColor(QPalette::Text, NormalTextColor);
-    s.table->setPalette(p);
-    v->addWidget(s.table);
-
-    auto* edit = new QHBoxLayout;
-    edit->addWidget(Caption(s.box, "Call"));
-    s.date = Entry(s.box, "AnalysisCallDate", "mm/dd/yy", 80);
-    s.price = Entry(s.box, "AnalysisCallPrice", "price", 70);
-    s.add = Button(s.box, "AnalysisAddCall", "&Add Call");
-    s.remove = Button(s.box, "AnalysisRemoveCall", "&Remove Call");
-    s.remove->setEnabled(false);
-    s.date->setAccessibleName("Call date to add");
-    s.price->setAccessibleName("Call price to add");
-    s.table->setAccessibleName("Call schedule");
-    edit->addWidget(s.date);
-    edit->addWidget(Caption(s.box, "at"));
-    edit->addWidget(s.price);
-    edit->addWidget(s.add);
-    edit->addWidget(s.remove);
-    edit->addStretch();
-    v->addLayout(edit);
-    QLabel* hint = Line(s.box, "AnalysisCallHint", LeftWidth - 24);
-    hint->setText("The first row is the main window's call date and call price, when both are "
-                  "entered. Rows added here last for this session.");
-    v->addWidget(hint);
-    s.note = Line(s.box, "AnalysisCallNote", LeftWidth - 24);
-    s.yieldToWorst = Line(s.box, "AnalysisYieldToWorst", LeftWidth - 24);
-    s.priceToWorst = Line(s.box, "AnalysisPriceToWorst", LeftWidth - 24);
-    for (QLabel* l : {s.yieldToWorst, s.priceToWorst})
-        l->setFont(Arial(12, true));
-    v->addWidget(s.note);
-    v->addWidget(s.yieldToWorst);
-    v->addWidget(s.priceToWorst);
-
-    connect(s.add, &QPushButton::clicked, this, &TAnalysis::AddCallClick);
-    connect(s.date, &QLineEdit::returnPressed, this, &TAnalysis::AddCallClick);
-    connect(s.price, &QLineEdit::returnPressed, this, &TAnalysis::AddCallClick);
-    connect(s.remove, &QPushButton::clicked, this, &TAnalysis::RemoveCallClick);
-    connect(s.table, &QTableWidget::itemSelectionChanged, this, &TAnalysis::CallSelectionChanged);
+QWidget* TAnalysis::TabPage(AnalysisTab tab) const {
+    return pages_[static_cast<int>(tab)];
 }
 
-void TAnalysis::BuildRiskSection() {
-    RiskSection& s = risk_;
-    s.box = Section(this, "AnalysisRiskBox", "Risk", LeftWidth);
-    auto* grid = new QGridLayout(s.box);
-    s.maturityHead = Caption(s.box, QString());
-    s.worstHead = Caption(s.box, QString());
-    for (QLabel* head : {s.maturityHead, s.worstHead}) {
-        head->setFont(Arial(12, true));
-        head->setAlignment(Qt::AlignRight);
-    }
-    grid->addWidget(s.maturityHead, 0, 1);
-    grid->addWidget(s.worstHead, 0, 2);
-    const char* captions[] = {"Macaulay duration (years)", "Modified duration (years)", "Convexity",
-                              "DV01 per 1,000 of face", "Duration (Yrs.), closed form"};
-    const char* names[][2] = {{"AnalysisMacaulay", "AnalysisMacaulayWorst"},
-                              {"AnalysisModified", "AnalysisModifiedWorst"},
-                              {"AnalysisConvexity", "AnalysisConvexityWorst"},
-                              {"AnalysisDv01", "AnalysisDv01Worst"},
-                              {"AnalysisClosedForm", "AnalysisClosedFormWorst"}};
-    for (int r = 0; r < 5; ++r) {
-        grid->addWidget(Caption(s.box, captions[r]), r + 1, 0);
-        for (int c = 0; c < 2; ++c) {
-            s.cells[r][c] =
-                new TFigure(s.box, names[r][c],
-                            QString(captions[r]) + (c == 0 ? ", to maturity" : ", to worst"));
-            grid->addWidget(s.cells[r][c], r + 1, c + 1, Qt::AlignRight);
+void TAnalysis::AddToTab(AnalysisTab tab, QWidget* w) {
+    auto* column = static_cast<QVBoxLayout*>(TabPage(tab)->layout());
+    w->setParent(TabPage(tab));
+    column->insertWidget(column->count() - 1, w); // before the stretch
+}
+
+void TAnalysis::ShowTab(AnalysisTab tab) {
+    tabs_->setCurrentIndex(static_cast<int>(tab));
+}
+
+// Tab moves through a page in reading order: its sections top to bottom,
+// each left to right and down, from the tab bar.
+void TAnalysis::SetTabOrder() {
+    const std::initializer_list<QWidget*> orders[] = {
+        {tabs_->tabBar(), calls_.table, calls_.date, calls_.price, calls_.kind, calls_.add,
+         calls_.remove},
+        {tabs_->tabBar(), terms_.frequency, terms_.basis, terms_.dated, terms_.firstCoupon,
+         terms_.lastCoupon},
+        {tabs_->tabBar(), flows_.table},
+        {tabs_->tabBar(), ticket_.face, ticket_.copy},
+        {tabs_->tabBar(), settlement_.trade, settlement_.convention, settlement_.use,
+         settlement_.byDefault},
+    };
+    for (const auto& order : orders) {
+        QWidget* before = nullptr;
+        for (QWidget* w : order) {
+            if (before)
+                QWidget::setTabOrder(before, w);
+            before = w;
         }
     }
-    s.note = Line(s.box, "AnalysisRiskNote", LeftWidth - 24);
-    grid->addWidget(s.note, 6, 0, 1, 3);
 }
 
-void TAnalysis::BuildTicketSection() {
-    TicketSection& s = ticket_;
-    s.box = Section(this, "AnalysisTicketBox", "Trade Ticket", RightWidth);
-    auto* grid = new QGridLayout(s.box);
-    grid->addWidget(Caption(s.box, "Face amount"), 0, 0);
-    s.face = Entry(s.box, "AnalysisFace", QString(), 120);
-    s.face->setAccessibleName("Face amount");
-    s.face->setAlignment(Qt::AlignRight);
-    s.face->setText(MoneyText(face_));
-    grid->addWidget(s.face, 0, 1, Qt::AlignRight);
-    s.price = FigureRow(grid, "Price", "AnalysisTicketPrice", 120);
-    s.principal = FigureRow(grid, "Principal", "AnalysisPrincipal", 120);
-    s.accrued = FigureRow(grid, "Accrued interest", "AnalysisTicketAccrued", 120);
-    s.total = FigureRow(grid, "Total amount", "AnalysisTotal", 120);
-    s.copy = Button(s.box, "AnalysisCopyTicket", "&Copy Ticket");
-    grid->addWidget(s.copy, grid->rowCount(), 1, Qt::AlignRight);
-    s.note = Line(s.box, "AnalysisTicketNote", RightWidth - 24);
-    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
-    connect(s.face, &QLineEdit::editingFinished, this, &TAnalysis::FaceEditingFinished);
-    connect(s.copy, &QPushButton::clicked, this, &TAnalysis::CopyTicketClick);
-}
-
-void TAnalysis::BuildWorkingsSection() {
-    WorkingsSection& s = workings_;
-    s.box = Section(this, "AnalysisWorkingsBox", "Workings", RightWidth);
-    auto* grid = new QGridLayout(s.box);
-    s.solved = Line(s.box, "AnalysisSolved", RightWidth - 24);
-    grid->addWidget(s.solved, 0, 0, 1, 2);
-    constexpr int Wide = 190;
-    s.prevCoupon = FigureRow(grid, "Previous coupon", "AnalysisPrevCoupon");
-    s.nextCoupon = FigureRow(grid, "Next coupon", "AnalysisNextCoupon");
-    s.accruedDays = FigureRow(grid, "Days in the period", "AnalysisAccruedDays", Wide);
-    s.accrual = FigureRow(grid, "Accrued interest", "AnalysisAccrual", Wide);
-    s.periods = FigureRow(grid, "Periods", "AnalysisPeriods");
-    s.formula = FigureRow(grid, "Formula", "AnalysisFormula", Wide);
-    s.rounding = FigureRow(grid, "Rounding", "AnalysisRounding", Wide);
-    s.note = Line(s.box, "AnalysisWorkingsNote", RightWidth - 24);
-    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
-}
-
-void TAnalysis::BuildDeMinimisSection() {
-    DeMinimisSection& s = deMinimis_;
-    s.box = Section(this, "AnalysisDeMinimisBox", "De Minimis", LeftWidth);
-    auto* grid = new QGridLayout(s.box);
-    s.threshold = FigureRow(grid, "Threshold price", "AnalysisDeMinimis");
-    s.rule = Line(s.box, "AnalysisDeMinimisRule", LeftWidth - 24);
-    s.flag = Line(s.box, "AnalysisDeMinimisFlag", LeftWidth - 24);
-    s.flag->setFont(Arial(12, true));
-    grid->addWidget(s.rule, grid->rowCount(), 0, 1, 2);
-    grid->addWidget(s.flag, grid->rowCount(), 0, 1, 2);
-}
-
-void TAnalysis::BuildBillSection() {
-    BillSection& s = bill_;
-    s.box = Section(this, "AnalysisBillBox", "Bill Yields", LeftWidth);
-    auto* grid = new QGridLayout(s.box);
-    s.price = FigureRow(grid, "Price", "AnalysisBillPrice");
-    s.days = FigureRow(grid, "Days to maturity (actual)", "AnalysisBillDays");
-    s.discountRate = FigureRow(grid, "Discount rate, 360-day year", "AnalysisBillDiscountRate");
-    s.yield = FigureRow(grid, "Yield, 360-day year", "AnalysisBillYield");
-    s.equivalent = FigureRow(grid, "Bond-equivalent yield, 365-day year", "AnalysisBillEquivalent");
-    s.note = Line(s.box, "AnalysisBillNote", LeftWidth - 24);
-    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
-}
-
-void TAnalysis::BuildNoteSection() {
-    NoteSection& s = note_;
-    s.box = Section(this, "AnalysisNoteBox", "Note Days and Yield", LeftWidth);
-    auto* grid = new QGridLayout(s.box);
-    s.basis = FigureRow(grid, "Day count", "AnalysisNoteBasis", 190);
-    s.settleToMaturity = FigureRow(grid, "Settlement to maturity", "AnalysisNoteSettleToMaturity");
-    s.issueToMaturity = FigureRow(grid, "Issue to maturity", "AnalysisNoteIssueToMaturity");
-    s.issueToSettle = FigureRow(grid, "Issue to settlement", "AnalysisNoteIssueToSettle");
-    s.yield = FigureRow(grid, "Yield at the price", "AnalysisNoteYield");
-    s.accrued = FigureRow(grid, "Accrued/$1,000", "AnalysisNoteAccrued");
-    s.note = Line(s.box, "AnalysisNoteNote", LeftWidth - 24);
-    grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
+// A page left behind keeps no focus: a tab chosen from the keyboard leaves it
+// on the tab bar, from which Tab goes into the page.
+void TAnalysis::TabChanged() {
+    QWidget* focus = focusWidget();
+    if (!focus || !focus->isVisible())
+        tabs_->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace orvane

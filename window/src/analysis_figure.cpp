@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGridLayout>
+#include <QTableWidgetItem>
 
 namespace orvane {
 
@@ -102,6 +103,37 @@ void TFigure::setText(const QString& text) {
     QLabel::setText(text);
     QAccessibleTextUpdateEvent event(this, 0, before, text);
     QAccessible::updateAccessibility(&event);
+}
+
+void TFigure::SetOutOfDate(bool outOfDate) {
+    if (outOfDate == outOfDate_)
+        return;
+    outOfDate_ = outOfDate;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, outOfDate ? StaleTextColor : NormalTextColor);
+    setPalette(p);
+    setAccessibleDescription(outOfDate ? QStringLiteral("out of date") : QString());
+}
+
+void SetOutOfDate(QLabel& line, bool outOfDate) {
+    const QString description = outOfDate ? QStringLiteral("out of date") : QString();
+    if (line.accessibleDescription() == description)
+        return;
+    line.setAccessibleDescription(description);
+    QPalette p = line.palette();
+    p.setColor(QPalette::WindowText, outOfDate ? QColor(96, 96, 96) : QColor(Qt::black));
+    line.setPalette(p);
+}
+
+void SetOutOfDate(QTableWidgetItem& cell, bool outOfDate, const QColor& fresh) {
+    const QColor colour = !outOfDate                 ? fresh
+                          : fresh == ResultTextColor ? StaleResultColor
+                                                     : StaleTextColor;
+    if (cell.foreground().color() != colour)
+        cell.setForeground(colour);
+    const QString description = outOfDate ? QStringLiteral("out of date") : QString();
+    if (cell.data(Qt::AccessibleDescriptionRole).toString() != description)
+        cell.setData(Qt::AccessibleDescriptionRole, description);
 }
 
 TFigure* FigureRow(QGridLayout* grid, const QString& caption, const char* name, int width) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 class QGridLayout;
+class QTableWidgetItem;
 
 // One figure of the Analysis window, shown the way the main window's displays
 // show theirs (lime on black, to the right) and read by a screen reader the
@@ -22,7 +23,20 @@ public:
     // QLabel's own, with the change told to screen readers.
     void setText(const QString& text);
     void clear() { setText(QString()); }
+
+    // A figure that follows from a main window's figure computed from entries
+    // that have changed since: dimmed, and "out of date" to a screen reader,
+    // until it is computed again.
+    void SetOutOfDate(bool outOfDate);
+    bool OutOfDate() const { return outOfDate_; }
+
+private:
+    bool outOfDate_ = false;
 };
+
+// The same for a line of words and a table's cell.
+void SetOutOfDate(QLabel& line, bool outOfDate);
+void SetOutOfDate(QTableWidgetItem& cell, bool outOfDate, const QColor& fresh);
 
 // Caption on the left, figure on the right: one new row of `grid`.
 TFigure* FigureRow(QGridLayout* grid, const QString& caption, const char* name,

@@ -3,21 +3,40 @@
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
+#include "orvane/desk/text.h"
 #include "orvane/securities.hpp"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/modes.h"
+#include "orvane/window/orvwin.h"
 #include "orvane/window/status_words.h"
 
 #include <QLabel>
 
 namespace orvane {
 
+namespace {
+
+// The main window's settlement, maturity and (for a note) issue date with
+// four-digit years, as its calculation takes them.
+struct Dated {
+    std::int32_t settlement, maturity, issue;
+};
+
+Dated FourDigit(const SecurityState& st, const DateScale& scale) {
+    const std::int32_t settlement = civil::ToNumber(scale.Civil(st.SettleDate));
+    return {settlement, civil::ToNumber(scale.Civil(st.MaturityDate)),
+            NearDate(st.CallDate, settlement / 10000)};
+}
+
+} // namespace
+
 TAnalysis::Shown TAnalysis::FillBill(const OnMain& on) {
     const SecurityState& st = on.security;
+    const Dated dated = FourDigit(st, on.scale);
     QStringList parts;
     if (st.MaturitySet)
-        parts << "maturity " + ShownDate(st.MaturityDate);
-    parts << "settlement " + ShownDate(st.SettleDate);
+        parts << "maturity " + ShownDate(dated.maturity);
+    parts << "settlement " + ShownDate(dated.settlement);
     security_->setText(ModeName(on.row) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.MaturitySet)
@@ -68,14 +87,15 @@ TAnalysis::Shown TAnalysis::FillBill(const OnMain& on) {
 
 TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
     const SecurityState& st = on.security;
+    const Dated dated = FourDigit(st, on.scale);
     QStringList parts;
     if (st.CouponSet)
         parts << "rate " + PercentText(st.Coupon, 3);
     if (st.CallDateSet)
-        parts << "issue " + ShownDate(st.CallDate);
+        parts << "issue " + ShownDate(dated.issue);
     if (st.MaturitySet)
-        parts << "maturity " + ShownDate(st.MaturityDate);
-    parts << "settlement " + ShownDate(st.SettleDate);
+        parts << "maturity " + ShownDate(dated.maturity);
+    parts << "settlement " + ShownDate(dated.settlement);
     security_->setText(ModeName(on.row) + ": " + parts.join(", "));
     QStringList missing;
     if (!st.CouponSet)
@@ -113,8 +133,7 @@ TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
     }
     NoteSection& s = note_;
     const bool ok = result == Status::Ok;
-    const QString basis = QString::fromUtf8(DayCountName(f.Basis).data(),
-                                            static_cast<qsizetype>(DayCountName(f.Basis).size()));
+    const QString basis = Text(DayCountName(f.Basis));
     auto days = [ok](double d) { return ok ? FigureText(d, 0) + " days" : QString(); };
     s.basis->setText(ok ? basis + ", " + FigureText(f.YearDays, 0) + "-day year" : QString());
     s.settleToMaturity->setText(days(f.SettleToMaturity));
@@ -128,18 +147,24 @@ TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
                  .arg(FigureText(price, 3))
                  .arg(st.PriceSet ? " of the main window" : ", which the main window's yield gives")
            : StatusWords(result, asked));
-    TicketFigures ticket{
-        security_->text(), ShownDate(st.SettleDate), FigureText(price, 3), result, asked,
-        f.Amounts};
+    TicketLines ticket{security_->text(),
+                       QString(),
+                       ShownDate(dated.settlement),
+                       FigureText(price, 3),
+                       result,
+                       asked,
+                       f.Amounts};
     if (!st.PriceSet && result != Status::Ok)
         ticket.price.clear();
     FillTicket(ticket);
     return {.ticket = true, .note = true};
 }
 
-void TAnalysis::FillTicket(const TicketFigures& t) {
+void TAnalysis::FillTicket(const TicketLines& t) {
     TicketSection& s = ticket_;
     ticketText_.clear();
+    for (TFigure* f : {s.price, s.principal, s.total})
+        f->SetOutOfDate(t.outOfDate && !t.price.isEmpty());
     TFigure* const amounts[] = {s.principal, s.accrued, s.total};
     s.price->setText(t.price);
     if (t.price.isEmpty() || t.result != Status::Ok) {
@@ -153,14 +178,9 @@ void TAnalysis::FillTicket(const TicketFigures& t) {
     s.accrued->setText(MoneyText(t.amounts.Accrued));
     s.total->setText(MoneyText(t.amounts.Total));
     s.note->setText("Accrued interest on the whole face, rounded once to the cent.");
-    auto line = [](const QString& caption, const QString& value) {
-        return caption.leftJustified(18, ' ') + value.rightJustified(16, ' ') + '\n';
-    };
-    ticketText_ = "Trade ticket\n" + t.security + '\n' + line("Settlement date", t.settlement) +
-                  line("Price", t.price) + line("Face amount", MoneyText(t.amounts.Face)) +
-                  line("Principal", s.principal->text()) +
-                  line("Accrued interest", s.accrued->text()) +
-                  line("Total amount", s.total->text());
+    ticketText_ =
+        Text(desk::TicketText(t.security.toStdString(), t.terms.toStdString(),
+                              t.settlement.toStdString(), t.price.toStdString(), t.amounts));
 }
 
 } // namespace orvane

@@ -46,10 +46,9 @@ QString LongDate(civil::CivilDate d) {
     return QString(days[civil::Weekday(d.year, d.month, d.day)]) + ", " + date;
 }
 
-// m/d/yy, as the main window's fields show a date.
+// m/d/yyyy, as the Analysis window shows every date.
 QString Short(civil::CivilDate d) {
-    return ShownDate(DateRec{static_cast<std::int16_t>(d.year % 100),
-                             static_cast<std::int16_t>(d.month), static_cast<std::int16_t>(d.day)});
+    return ShownDate(civil::ToNumber(d));
 }
 
 // How the settlement follows from the trade.
@@ -96,10 +95,10 @@ int ListIndex(C c) {
 
 void TAnalysis::BuildSettlementSection() {
     SettlementSection& s = settlement_;
-    s.box = Section(this, "AnalysisSettlementBox", "Settlement", RightWidth);
+    s.box = Section(this, "AnalysisSettlementBox", "Settlement");
     auto* grid = new QGridLayout(s.box);
 
-    QLabel* tradeCaption = Caption(s.box, "&Trade date");
+    QLabel* tradeCaption = Caption(s.box, "Trade &date");
     s.trade = Entry(s.box, "AnalysisTradeDate", "mm/dd/yy", 80);
     s.trade->setAccessibleName("Trade date");
     tradeCaption->setBuddy(s.trade);
@@ -115,21 +114,22 @@ void TAnalysis::BuildSettlementSection() {
     grid->addWidget(s.convention, 1, 1, Qt::AlignRight);
 
     s.date = FigureRow(grid, "Settlement date", "AnalysisSettlementDate");
-    s.rule = Line(s.box, "AnalysisSettlementRule", RightWidth - 24);
+    s.rule = Line(s.box, "AnalysisSettlementRule");
     grid->addWidget(s.rule, grid->rowCount(), 0, 1, 2);
-    s.use = Button(s.box, "AnalysisUseSettlement", "Set &Settlement on Main Window");
+    s.use = Button(s.box, "AnalysisUseSettlement", "Set Settlement &on Main Window");
     grid->addWidget(s.use, grid->rowCount(), 0, 1, 2, Qt::AlignRight);
 
     QLabel* defaultCaption = Caption(s.box, "Start-up and Clear All settle &by");
+    defaultCaption->setWordWrap(true);
     s.byDefault = Conventions(s.box, "AnalysisDefaultConvention", "Default settlement convention");
     s.byDefault->setCurrentIndex(ListIndex(byDefault));
     defaultCaption->setBuddy(s.byDefault);
     const int row = grid->rowCount();
     grid->addWidget(defaultCaption, row, 0);
     grid->addWidget(s.byDefault, row, 1, Qt::AlignRight);
-    s.closings = Line(s.box, "AnalysisClosings", RightWidth - 24);
+    s.closings = Line(s.box, "AnalysisClosings");
     grid->addWidget(s.closings, grid->rowCount(), 0, 1, 2);
-    s.note = Line(s.box, "AnalysisSettlementNote", RightWidth - 24);
+    s.note = Line(s.box, "AnalysisSettlementNote");
     grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
 
     connect(s.trade, &QLineEdit::editingFinished, this, &TAnalysis::TradeDateEditingFinished);
@@ -171,6 +171,9 @@ void TAnalysis::FillSettlement() {
 
 void TAnalysis::TradeDateEditingFinished() {
     SettlementSection& s = settlement_;
+    if (!s.trade->isModified())
+        return; // the date as shown, with its four-digit year: nothing new
+    s.trade->setModified(false);
     const std::string text = s.trade->text().trimmed().toStdString();
     if (text.empty()) {
         trade_ = {}; // back to today
@@ -179,7 +182,7 @@ void TAnalysis::TradeDateEditingFinished() {
         return;
     }
     DateRec date;
-    const std::int16_t code = ParseDate(text, date, nullptr);
+    const std::int16_t code = ParseEntryDate(text, date, nullptr);
     if (code != 0) {
         const std::string_view why = ParseDateMessage(code);
         s.note->setText("Trade date refused: " +
@@ -189,7 +192,7 @@ void TAnalysis::TradeDateEditingFinished() {
         s.trade->setFocus(Qt::OtherFocusReason);
         return;
     }
-    trade_ = {NearYear(date.Year, owner_.Today().year()), date.Month, date.Day};
+    trade_ = civil::FromNumber(NearDate(date, owner_.Today().year()));
     s.note->clear();
     FillSettlement();
 }

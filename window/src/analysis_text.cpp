@@ -1,50 +1,44 @@
 #include "analysis_text.h"
-#include "orvane/window/entry_dates.h"
 
-#include "orvane/text.hpp"
+#include "orvane/desk/text.h"
+#include "orvane/window/entry_dates.h"
 #include "orvane/window/modes.h"
 
 namespace orvane {
 
-namespace {
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-// NumberText cuts its text at 15 characters; a figure that long may have lost digits.
-constexpr qsizetype CutLength = 15;
-
-} // namespace
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QString FigureText(double x, int decimals) {
-    const QString text = QString::fromStdString(NumberText(x, decimals));
-    if (text.size() >= CutLength)
-        return QStringLiteral("too large to show");
-    return text.trimmed();
+    return Text(desk::FigureText(x, decimals));
 }
 
 QString PercentText(double x, int decimals) {
-    const QString text = FigureText(x, decimals);
-    return text.front().isLetter() ? text : text + '%';
+    return Text(desk::PercentText(x, decimals));
 }
 
 QString MoneyText(double x) {
-    QString text = FigureText(x, 2);
-    if (text.front().isLetter())
-        return text;
-    const qsizetype sign = text.startsWith('-') ? 1 : 0;
-    for (qsizetype at = text.indexOf('.') - 3; at > sign; at -= 3)
-        text.insert(at, ',');
-    return text;
+    return Text(desk::MoneyText(x));
 }
 
-QString ShownDate(DateRec d) {
-    return PlainDateText(d);
+QString ShownDate(std::int32_t date) {
+    return Text(desk::ShownDate(date));
 }
 
-QString ShownDate(PackedDate d) {
-    return ShownDate(UnpackDate(d));
+std::int32_t NearDate(DateRec d, int aroundYear) {
+    if (d.Month == 0)
+        return 0;
+    const int year = HasFourDigitYear(d) ? d.Year : NearYear(d.Year, aroundYear);
+    return civil::ToNumber({year, d.Month, d.Day});
 }
 
 QString ModeName(const ModeRow& mode) {
-    return QString::fromUtf8(mode.name.data(), static_cast<qsizetype>(mode.name.size()));
+    return Text(mode.name);
 }
 
 QString Listed(const QStringList& items) {

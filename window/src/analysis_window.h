@@ -1,17 +1,18 @@
 #pragma once
 
-#include "orvane/analysis.hpp"
-#include "orvane/schedule.hpp"
-#include "orvane/security.hpp"
+#include "orvane/desk/analysis.h"
+#include "orvane/desk/terms.h"
 #include "orvane/settlement.hpp"
 #include "orvane/window/entry_dates.h"
 #include "orvane/window/status_words.h"
 
+#include <QSize>
 #include <QWidget>
-#include <vector>
+#include <array>
 
 class QComboBox;
 class QGroupBox;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,8 +23,10 @@ class QTableWidget;
 // cash flows, the money of the trade, the workings behind a price) for the
 // security on the main window, and the settlement date of a trade under
 // today's conventions. It reads the main window's state; its one write is
-// the Settlement section's date, through the settlement field's own commit.
-// Every figure comes from the engine.
+// the Settlement section's date, which the settlement field commits as a date.
+// A coupon bond is the bond on the desk: its terms (the main window's
+// entries, the calls and Security Terms added here) are kept as the desk's
+// model has them, and every figure shown is the model's.
 namespace orvane {
 
 struct ModeRow;
@@ -31,6 +34,17 @@ struct ModeState;
 struct SecurityState;
 class TFigure;
 class TOrvMain;
+
+// The Analysis window's tabs, in their order.
+enum class AnalysisTab : int {
+    PriceAndYield,
+    Terms,
+    RiskAndCashFlows,
+    Ticket,
+    Settlement,
+    Workings
+};
+inline constexpr int kAnalysisTabs = 6;
 
 class TAnalysis : public QWidget {
     Q_OBJECT
@@ -41,12 +55,22 @@ public:
     // front after that; the focus stays where it was.
     void Open();
 
+    // The bond on the desk: the terms every figure of a coupon bond is from.
+    const desk::Terms& BondOnDesk() const { return bond_; }
+
+    // A tab's page: a plain widget whose sections stand in a column. What is
+    // added goes below them, scrolled with them.
+    QWidget* TabPage(AnalysisTab tab) const;
+    void AddToTab(AnalysisTab tab, QWidget* w);
+    void ShowTab(AnalysisTab tab);
+
 private:
     struct CallSection {
         QGroupBox* box;
         QLabel* inputs;
         QTableWidget* table;
         QLineEdit *date, *price;
+        QComboBox* kind;
         QPushButton *add, *remove;
         QLabel *note, *yieldToWorst, *priceToWorst;
     };
@@ -55,6 +79,11 @@ private:
         QLabel *maturityHead, *worstHead;
         TFigure* cells[5][2]; // Macaulay, modified, convexity, DV01, closed form; maturity, worst
         QLabel* note;
+    };
+    struct FlowSection {
+        QGroupBox* box;
+        QLabel* heading;
+        QTableWidget* table;
     };
     struct TicketSection {
         QGroupBox* box;
@@ -113,33 +142,35 @@ private:
         bool calls = false, risk = false, ticket = false, workings = false, deMinimis = false,
              bill = false, note = false, terms = false;
     };
-    // Every date of the call schedule, the maturity last, from one given figure.
-    struct WorstRows {
-        bool asked = false; // the main window has the price (or yield) it starts from
-        Status result = Status::Ok;
-        std::vector<ToDateRow> rows;
-        int worst = -1;
-    };
     // The ticket's money, and what the clipboard gets.
-    struct TicketFigures {
-        QString security, settlement, price;
+    struct TicketLines {
+        QString security, terms, settlement, price;
         Status result = Status::Ok;
         Asked asked = Asked::FromPrice; // what the result was worked out from
         Ticket amounts;
+        bool outOfDate = false; // the price follows from a main window's figure out of date
     };
 
     // Events.
     void MainStateChanged();
+    void MainCleared();
     void AddCallClick();
     void RemoveCallClick();
     void CallSelectionChanged();
     void FaceEditingFinished();
     void CopyTicketClick();
-    void TermsDateFinished(QLineEdit* entry, DateRec& date, const QString& what);
+    void TermsDateFinished(QLineEdit* entry, std::int32_t desk::SecurityTerms::*date,
+                           const QString& what);
+    void TermsChoiceChanged();
 
-    // The window's make-up (analysis_design.cpp).
+    // The window's make-up (analysis_design.cpp, analysis_sections.cpp).
+    void SetTabOrder();
+    QSize WantedSize() const;
+    void TabChanged();
+    void ShowTabs(const Shown& shown);
     void BuildCallSection();
     void BuildRiskSection();
+    void BuildFlowSection();
     void BuildTicketSection();
     void BuildWorkingsSection();
     void BuildDeMinimisSection();
@@ -156,28 +187,38 @@ private:
 
     // The figures (analysis_bond.cpp, analysis_money.cpp; Refresh in analysis_window.cpp).
     void Refresh();
+    // The bond on the desk as the main window now has it: its entries, the
+    // mode's convention, and what a change of them took away.
+    void TakeMainEntries(const OnMain& on);
     Shown FillBond(const OnMain& on);
-    void FillCalls(const OnMain& on, std::span<const CallRow> calls, const WorstRows& byYield,
-                   const WorstRows& byPrice);
-    void FillRisk(const OnMain& on, const BondTerms& b, const WorstRows& byPrice);
-    bool FillWorkings(const OnMain& on, const BondTerms& b, double& price);
-    void FillDeMinimis(const BondTerms& b, bool priced, double price, int decimals);
+    void FillCalls(const desk::Analysis& a);
+    void FitCallRows();
+    void FillRisk(const desk::Analysis& a);
+    void FillFlows(const desk::Analysis& a);
+    void FillWorkings(const desk::Analysis& a);
+    void FillDeMinimis(const desk::DeMinimisFigures& d);
     Shown FillBill(const OnMain& on);
     Shown FillNote(const OnMain& on);
-    void FillTicket(const TicketFigures& t);
-    void FillTerms(const OnMain& on, const BondTerms& b);
+    void FillTicket(const TicketLines& t);
+    void ShowTermsChoices();
+    void FillTerms(const desk::Analysis& a, const ModeRow& row);
     void Needs(const QString& line);
+    int Decimals() const; // of the mode's prices and yields
 
     TOrvMain& owner_;
-    std::vector<CallRow> added_; // call rows added here, for this session
-    int firstAdded_ = 0;         // the table row of added_[0]
+    desk::Terms bond_;   // the bond on the desk: its terms
+    QString dropped_;    // what the last change of the main window's entries took away
+    int firstAdded_ = 0; // the table row of the first call added here
     double face_ = kTicketFace;
     QString ticketText_;
     bool placed_ = false;
 
-    QLabel *security_, *needs_;
+    QLabel *security_, *needs_, *differ_, *dropNote_;
+    QTabWidget* tabs_;
+    std::array<QWidget*, kAnalysisTabs> pages_{};
     CallSection calls_{};
     RiskSection risk_{};
+    FlowSection flows_{};
     TicketSection ticket_{};
     WorkingsSection workings_{};
     DeMinimisSection deMinimis_{};
@@ -188,7 +229,6 @@ private:
     civil::CivilDate settle_{}; // the section's settlement date, when `settled_`
     bool settled_ = false;
     TermsSection terms_{};
-    DateRec dated_{}, firstCoupon_{}, lastCoupon_{}; // (0, 0, 0): not entered
 };
 
 } // namespace orvane

@@ -106,7 +106,21 @@ void Orvwin::CommitSettleDate() {
     } else {
         RejectDate(Field::SettDate);
     }
-    // A new settlement opens its own coupon period on the redemption date in force.
+    SettlementCommitted();
+}
+
+// A settlement date given as a date, not typed: it is accepted as a typed
+// one that reads as it would be.
+void Orvwin::CommitSettleDate(DateRec date) {
+    editing_.EntryError = 0;
+    security_.SettleDate = date;
+    AcceptDate(*c.fSettDate, date);
+    TakeSnapshot(Field::SettDate);
+    SettlementCommitted();
+}
+
+// A new settlement opens its own coupon period on the redemption date in force.
+void Orvwin::SettlementCommitted() {
     if (security_.RedemptionKind == 'M' || security_.RedemptionKind == 'C') {
         DeriveAccrualDate(security_.RedemptionKind == 'M' ? Field::MatDate : Field::CallDate);
         if (!c.fSettDate->text().isEmpty())

@@ -108,6 +108,8 @@ private:
     void fMatDateDblClick();
     void fCallDateDblClick();
     void CommitSettleDate();
+    void CommitSettleDate(DateRec date);
+    void SettlementCommitted();
     void CommitMaturityDate();
     void CommitCallDate();
     void CommitAccrualDate();

@@ -2,6 +2,7 @@
 // (the calculator's own rule until then), the extra closings of the user's
 // file, and the settlement field's commit of a date from the Analysis window.
 #include "orvane/settlement.hpp"
+#include "orvane/desk/dates.h"
 #include "orvwin_p.h"
 
 #include <map>
@@ -124,19 +125,14 @@ void Orvwin::SetDefaultSettlement() {
             static_cast<std::int16_t>(settle.month), static_cast<std::int16_t>(settle.day)};
 }
 
-// As the date picker enters a date: its m/d/yy text into the field, then the
-// field's own commit. The fresh-entry flag belongs to the field being edited;
-// when that is another field, it keeps it (as it keeps its own snapshot).
+// The settlement field's commit of the date, as a date: the field shows it
+// as the commit of its typed text would. The fresh-entry flag belongs to the
+// field being edited; when that is another field, it keeps it (as it keeps
+// its own snapshot).
 void Orvwin::EnterSettlement(civil::CivilDate date) {
     const bool other = entered_ && *entered_ != Field::SettDate;
     const bool freshEntry = editing_.FreshEntry;
-    editing_.WorkText = QString("%1/%2/%3")
-                            .arg(date.month)
-                            .arg(date.day)
-                            .arg(date.year % 100, 2, 10, QChar('0'))
-                            .left(15);
-    c.fSettDate->setText("      " + editing_.WorkText);
-    CommitSettleDate();
+    CommitSettleDate(UnpackDate(desk::TwoDigit(civil::ToNumber(date))));
     if (other)
         editing_.FreshEntry = freshEntry;
     Changed();

@@ -20,6 +20,7 @@ void Orvwin::ClearAll() {
     // The displays and result fields are empty: no figure is on show.
     security_.Computed = {};
     ShowFreshness();
+    emit form.Cleared();
 }
 
 FieldValue ValueOf(Field f) {

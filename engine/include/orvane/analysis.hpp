@@ -2,7 +2,6 @@
 
 #include "orvane/conventions.hpp"
 #include "orvane/securities.hpp"
-#include "orvane/security.hpp"
 #include "orvane/status.hpp"
 
 #include <span>
@@ -38,8 +37,7 @@ struct RiskFigures {
     double Macaulay = 0;  // years
     double Modified = 0;  // years
     double Convexity = 0; // years squared
-    double Dv01 = 0;      // fall of the full price for a rise of 0.01 %: per 1,000 of face
-                          // from BondRisk (as BondCalc's accrued), per 100 from SecurityRisk
+    double Dv01 = 0;      // fall of the full price per 1,000 of face for a rise of 0.01 %
 };
 
 // From the cash flows at an annual yield compounded twice a year, each
@@ -47,17 +45,6 @@ struct RiskFigures {
 // follow the cash flows between coupon dates, and a bond in its last period
 // is discounted at compound, not simple, interest.
 Status BondRisk(const BondTerms& b, double yield, RiskFigures& risk);
-
-// A coupon security's risk at an annual yield in percent, compounded at its
-// own frequency, from the payments its price discounts: the derivatives of
-// that price by the yield. In the compound shapes each payment lies a whole
-// number of periods after the next coupon; in the simple shapes (the final
-// period, an odd last period) the one payment at maturity is discounted at
-// simple interest, so its modified duration is the time to it over
-// 1 + time x yield, and its convexity twice the square of that. Refused where
-// SecurityPrice refuses, with its status, and OutOfRange for a figure that is
-// not finite.
-Status SecurityRisk(const Security& s, double yield, RiskFigures& risk);
 
 // One redemption date of a call schedule and its price per 100.
 struct CallRow {

@@ -224,12 +224,14 @@ ORV_API int OrvSecurityPrice(OrvContext *ctx, const OrvSecurity *s, double yield
 ORV_API int OrvSecurityYield(OrvContext *ctx, const OrvSecurity *s, double price,
                              double *yield);
 /* The risk at a yield in percent compounded at the security's frequency,
-   from the payments its price discounts: the full price per 100, Macaulay
-   and modified duration in years, convexity in years squared, and dv01, the
-   fall of the full price per 100 of face for a rise of 0.01 %. In the final
-   period (and an odd last one) the payment at maturity is discounted at
-   simple interest, as the price is. Refused where OrvSecurityPrice refuses,
-   with its status, and ORV_OUT_OF_RANGE for a figure that is not finite. */
+   from the payments its price discounts: the full price per 100 (their
+   present value), Macaulay and modified duration in years, convexity in years
+   squared, and dv01, the fall of the full price per 100 of face for a rise of
+   0.01 %. Every payment is discounted at compound interest, as OrvBondRisk
+   does, the one payment of the final period (and of an odd last one) too,
+   which the price discounts at simple interest. Refused where
+   OrvSecurityPrice refuses at this yield, with its status, and
+   ORV_OUT_OF_RANGE for a figure that is not finite. */
 ORV_API int OrvSecurityRisk(OrvContext *ctx, const OrvSecurity *s, double yield, OrvRisk *risk);
 
 /* The coupon-security entries over arrays of n securities: row i is the

@@ -67,6 +67,8 @@ public slots:
 signals:
     // After every calculation, committed entry and mode change.
     void StateChanged();
+    // The reset: a new security, nothing of the last one kept.
+    void Cleared();
 
 protected:
     void showEvent(QShowEvent* e) override;
