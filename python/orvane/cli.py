@@ -216,31 +216,36 @@ def main(argv=None):
                 size = os.fstat(source.fileno()).st_size - source.tell()
             except OSError:
                 size = None
-        try:
-            out = sys.stdout.buffer if args.output == "-" else open(args.output, "wb")
-        except OSError as e:
-            return _fail(f"cannot write {args.output}: {e.strerror}")
         interrupted = []
         previous = signal.signal(signal.SIGINT, lambda *_: interrupted.append(True))
-        runner = None
-        client = None
+        runner = client = out = None
         try:
             if args.scheduler or args.local_cluster:
                 from . import dask as odask
 
-                client = odask.connect(args.scheduler, args.local_cluster)
+                try:
+                    client = odask.connect(args.scheduler, args.local_cluster)
+                except (OSError, TimeoutError) as e:
+                    where = args.scheduler or f"a local cluster of {args.local_cluster}"
+                    return _fail(f"cannot reach the Dask scheduler at {where}: {e}")
                 runner = odask.Blocks(client, plan)
             elif jobs == 1:
                 runner = Inline(plan, 1)
             else:
                 runner = Processes(plan, jobs)
+            # opened only now: a file that cannot be worked leaves it as it was
+            try:
+                out = sys.stdout.buffer if args.output == "-" else open(args.output, "wb")
+            except OSError as e:
+                return _fail(f"cannot write {args.output}: {e.strerror}")
             progress = None if args.no_progress else _progress(source, size)
             summary = run(source, out, runner, plan, lambda: bool(interrupted), args.block_size,
                           progress)
             if progress is not None:
                 progress.close()
         except OSError as e:
-            return _fail(f"{e.filename or args.output}: {e.strerror}")
+            return _fail(f"stopped: {e.filename or name + ' or ' + args.output}: "
+                         f"{e.strerror or e}")
         except Exception as e:  # a worker or the cluster failed: say so, not a trace
             return _fail(f"stopped: {type(e).__name__}: {e}")
         finally:
@@ -249,9 +254,9 @@ def main(argv=None):
             if client is not None:
                 odask.close(client)
             signal.signal(signal.SIGINT, previous)
-            if out is not sys.stdout.buffer:
+            if out is not None and out is not sys.stdout.buffer:
                 out.close()
-            else:
+            elif out is not None:
                 out.flush()
     for line in summary.lines():
         print(line, file=sys.stderr)

@@ -30,6 +30,10 @@ def price(ddf, threads=1):
     return ddf.map_partitions(price_frame, threads, meta=_meta(ddf))
 
 
+# How long a scheduler that does not answer is waited for.
+CONNECT_SECONDS = 10
+
+
 def connect(scheduler=None, local_workers=None):
     """A client of the scheduler at tcp://HOST:PORT, or of a cluster of
     `local_workers` processes started on this machine (loopback only, no
@@ -37,7 +41,7 @@ def connect(scheduler=None, local_workers=None):
     from distributed import Client, LocalCluster
 
     if scheduler:
-        return Client(scheduler)
+        return Client(scheduler, timeout=CONNECT_SECONDS)
     cluster = LocalCluster(n_workers=local_workers, threads_per_worker=1, processes=True,
                            host="127.0.0.1", dashboard_address=None)
     client = Client(cluster)

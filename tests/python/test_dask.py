@@ -9,7 +9,7 @@ from distributed import Client, LocalCluster
 
 import orvane
 import orvane.dask
-from conftest import orvane as run
+from conftest import orvane as run, write
 
 
 @pytest.fixture(scope="module")
@@ -59,3 +59,12 @@ def test_a_dask_dataframe_partition_by_partition(client, securities_file):
     got = orvane.dask.price(ddf).compute()
     assert list(got.columns) == list(want.columns)
     pd.testing.assert_frame_equal(got, want)
+
+
+def test_a_scheduler_that_does_not_answer(tmp_path):
+    src = write(tmp_path / "in.csv", "id,settlement,maturity,frequency,basis,rate,yield\n"
+                "A,2024-02-10,2034-01-15,12,act/act,5.25,4.8\n")
+    r = run("price", src, "-o", tmp_path / "out.csv", "--scheduler", "tcp://127.0.0.1:9")
+    assert r.code == 1
+    assert "cannot reach the Dask scheduler at tcp://127.0.0.1:9" in r.err
+    assert not (tmp_path / "out.csv").exists()
