@@ -139,7 +139,7 @@ def run(source, out, runner, plan, stop, block_size, progress=None):
     writer = threading.Thread(target=write, name="orvane-writer")
     writer.start()
     try:
-        for block, line, hard in csvfile.blocks(source, block_size):
+        for block, line, hard in csvfile.blocks(source, block_size, plan.body_line):
             if stop() or failed:
                 break
             item = (runner.submit(block, line, hard), len(block))

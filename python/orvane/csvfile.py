@@ -46,6 +46,7 @@ class Plan:
         self.added = tuple(n for n in columns.RESULTS if n not in self.index)
         out_names = self.names + self.added
         self.header = _csv_line(out_names)
+        self.body_line = 2  # the number of the line after the header
 
 
 def _csv_line(fields):
@@ -55,25 +56,32 @@ def _csv_line(fields):
 
 
 def read_header(f):
-    """The header of a file open for reading bytes: (Plan, bytes after it)."""
+    """The Plan of a file open for reading bytes, from its first line that is
+    not blank; the file is left at the line after it."""
     first = f.readline()
     if first.startswith(BOM):
         first = first[len(BOM):]
-    if not first.strip():
+    line = 1
+    while first and not first.strip():
+        first = f.readline()
+        line += 1
+    if not first:
         raise BadFile("empty file: no header")
     try:
         names = next(csv.reader([first.decode("utf-8").rstrip("\r\n")]))
     except (UnicodeDecodeError, csv.Error) as e:
         raise BadFile(f"header is not a CSV line of UTF-8 text ({e})") from None
-    return Plan([n.strip() for n in names])
+    plan = Plan([n.strip() for n in names])
+    plan.body_line = line + 1
+    return plan
 
 
-def blocks(f, size=1 << 18):
+def blocks(f, size=1 << 18, line=2):
     """Blocks of whole rows from a file open for reading bytes, after its
-    header: (bytes, number of the block's first line, hard lines). A block
-    ends at a line end outside quotes; when a full block has none (a quote
-    not closed), it ends at its last line end and is read line by line."""
-    line = 2
+    header (whose next line is `line`): (bytes, number of the block's first
+    line, hard lines). A block ends at a line end outside quotes; when a
+    full block has none (a quote not closed), it ends at its last line end
+    and is read line by line."""
     rest = b""
     # from a pipe, what has come so far: a stream is priced as it arrives
     read = getattr(f, "read1", f.read)

@@ -146,6 +146,15 @@ def test_a_file_that_cannot_be_worked(tmp_path, text, message):
     assert not out.exists()  # nothing done, nothing overwritten
 
 
+def test_blank_lines_before_the_header(tmp_path):
+    src = write(tmp_path / "in.csv", f"\n\r\n{HEADER}\n{ODDF}\nODDF,2008-11-11\n")
+    r = run("price", src, "-j", "1")
+    assert r.code == 0, r.err
+    rows = cells(r.out)
+    assert [x["status"] for x in rows] == ["ok", "bad_row"]
+    assert rows[1]["message"].startswith("line 5: 2 fields, the header has 11")
+
+
 def test_a_header_alone(tmp_path):
     src = write(tmp_path / "in.csv", HEADER + "\n")
     r = run("price", src, "-o", tmp_path / "out.csv")
