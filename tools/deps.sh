@@ -3,7 +3,7 @@
 # Usage: tools/deps.sh [run|test|bench|fuzz]
 set -euo pipefail
 what=${1:-test}
-pkgs=(cmake g++ make pkg-config qt6-base-dev fonts-liberation)
+pkgs=(cmake g++ make pkg-config qt6-base-dev fonts-liberation libsqlite3-dev)
 # The orvane Python package and its command line, under Debian's python3.
 python=(python3 python3-numpy python3-pandas python3-tqdm python3-dask python3-distributed)
 case "$what" in

@@ -14,8 +14,11 @@ TProgram::AppSettings::AppSettings() {
     QApplication::setWindowIcon(ProgramIcon());
 }
 
-TProgram::TProgram() : orvMain_({clock_, boxes_, dialogs_, &config_}) {
+TProgram::TProgram(const QString& masterPath)
+    : master_(masterPath.isEmpty() ? MasterFile{} : MasterFile::Open(masterPath)),
+      orvMain_({clock_, boxes_, dialogs_, &config_, &master_, &masterDialogs_}) {
     dialogs_.Attach(&orvMain_, &aboutBox_, &brDateForm_, &splashScreen_);
+    masterDialogs_.Attach(&orvMain_);
 }
 
 int TProgram::Run() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "masterdialogs.h"
 #include "orvabt.h"
 #include "pickdate.h"
 #include "programdialogs.h"
 #include "splash.h"
 
+#include <orvane/window/master.h>
 #include <orvane/window/orvwin.h>
 #include <orvane/window/system_services.h>
 
@@ -15,10 +17,11 @@ namespace orvane {
 
 class TProgram {
 public:
-    // Sets the application title and icon, then creates the forms: the main
-    // window first, then the About box, the date picker and the splash screen.
-    // A QApplication must exist.
-    TProgram();
+    // Sets the application title and icon, opens the security master at
+    // `masterPath` (none: the program runs without one), then creates the
+    // forms: the main window first, then the About box, the date picker and
+    // the splash screen. A QApplication must exist.
+    explicit TProgram(const QString& masterPath = {});
 
     // Shows the main window (whose first activation brings the splash) and
     // runs the message loop until the main window is closed or Exit is
@@ -28,6 +31,7 @@ public:
     TOrvMain& OrvMain() { return orvMain_; }
     TSplashScreen& SplashScreen() { return splashScreen_; }
     TProgramDialogs& Dialogs() { return dialogs_; }
+    MasterFile& Master() { return master_; }
 
 private:
     struct AppSettings {
@@ -37,6 +41,8 @@ private:
     QtMessageBoxes boxes_;
     QtUserConfig config_;
     TProgramDialogs dialogs_;
+    MasterFile master_;
+    TMasterDialogs masterDialogs_;
 
     // Declared in the order of creation.
     TOrvMain orvMain_;

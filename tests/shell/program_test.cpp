@@ -1,6 +1,7 @@
 // The whole program with its real dialogs: the splash first, then the
 // calculator in the Municipal mode; Exit and the close command end it with 0.
 #include "program.h"
+#include "script.h"
 
 #include "orvane/business_days.hpp"
 
@@ -18,47 +19,6 @@
 using namespace orvane;
 
 namespace {
-
-QWidget* TopLevel(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
-// Plays `steps` into the running program, one at a time: each runs once its
-// condition holds. Should the program stop answering, every loop is ended and
-// the test fails instead of hanging.
-struct Script {
-    struct Step {
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    std::vector<Step> steps;
-    size_t next = 0;
-    bool timedOut = false;
-
-    int Run(TProgram& program) {
-        QTimer poll, guard;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            // Posted, not called: an action that opens a modal loop must not
-            // hold up this timer.
-            if (next < steps.size() && steps[next].ready())
-                QTimer::singleShot(0, steps[next++].act);
-        });
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            timedOut = true;
-            QCoreApplication::exit(99);
-        });
-        poll.start(10);
-        guard.setSingleShot(true);
-        guard.start(15000);
-        const int code = program.Run();
-        EXPECT_FALSE(timedOut) << "stopped at step " << next;
-        EXPECT_EQ(next, steps.size());
-        return code;
-    }
-};
 
 TEST(Program, SplashFirstThenMunicipalAndExitGivesZero) {
     TProgram program;

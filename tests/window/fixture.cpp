@@ -39,6 +39,49 @@ int FakeDialogs::PickDate(QDate& date) {
     return pickResult;
 }
 
+void MasterDialogRecorder::Forget() {
+    saveAs_.clear();
+    confirms_.clear();
+    files_.clear();
+}
+
+bool MasterDialogRecorder::AskSaveAs(SaveAs& fields) {
+    saveAsOpenedWith.push_back(fields);
+    if (saveAs_.empty()) {
+        ADD_FAILURE() << "unexpected Save Security dialog";
+        return false;
+    }
+    const auto [save, answer] = saveAs_.front();
+    saveAs_.pop_front();
+    if (save)
+        fields = answer;
+    return save;
+}
+
+bool MasterDialogRecorder::Confirm(const QString& text) {
+    if (confirms_.empty()) {
+        ADD_FAILURE() << "unexpected question: \"" << text.toStdString() << "\"";
+        return false;
+    }
+    const auto [want, yes] = confirms_.front();
+    confirms_.pop_front();
+    if (want != text)
+        ADD_FAILURE() << "unexpected question: \"" << text.toStdString() << "\", expected \""
+                      << want.toStdString() << "\"";
+    return yes;
+}
+
+QString MasterDialogRecorder::ChooseCsv(FileUse, const QString& caption, const QString&) {
+    fileCaptions.push_back(caption);
+    if (files_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << caption.toStdString();
+        return {};
+    }
+    const QString path = files_.front();
+    files_.pop_front();
+    return path;
+}
+
 UserConfig::FileState FakeConfig::ReadFile(const QString& name, QByteArray& bytes) const {
     ++fileReads;
     if (unreadable.count(name))
@@ -52,6 +95,7 @@ UserConfig::FileState FakeConfig::ReadFile(const QString& name, QByteArray& byte
 
 void WindowTest::TearDown() {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
+    EXPECT_EQ(questions.Pending(), 0u) << "a dialog that was expected did not appear";
     window_.reset();
 }
 
@@ -109,7 +153,13 @@ void WindowTest::EnterWorkedNote() {
 void WindowTest::Create() {
     EXPECT_EQ(boxes.Pending(), 0u) << "a box that was expected did not appear";
     boxes.Forget();
-    window_ = std::make_unique<TOrvMain>(WindowServices{clock, boxes, dialogs, &config});
+    questions.Forget();
+    window_ = std::make_unique<TOrvMain>(
+        WindowServices{clock, boxes, dialogs, &config, master, &questions});
+}
+
+void WindowTest::Stop() {
+    window_.reset();
 }
 
 void WindowTest::Start(bool waitActive) {

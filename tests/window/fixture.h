@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvane/window/calc_state.h"
+#include "orvane/window/master.h"
 #include "orvane/window/modes.h"
 #include "orvane/window/orvwin.h"
 
@@ -90,6 +91,31 @@ public:
     int PickDate(QDate& date) override;
 };
 
+// The security master's dialogs, scripted: each must have been announced
+// with its answer; any other fails the test at once. Nothing is shown.
+class MasterDialogRecorder : public MasterDialogs {
+public:
+    // The Save Security dialog, answered with `fields` (Save) or cancelled.
+    void ExpectSaveAs(const SaveAs& fields) { saveAs_.push_back({true, fields}); }
+    void ExpectSaveAsCancelled() { saveAs_.push_back({false, {}}); }
+    void ExpectConfirm(const QString& text, bool yes) { confirms_.push_back({text, yes}); }
+    void ExpectFile(const QString& path) { files_.push_back(path); }
+    std::size_t Pending() const { return saveAs_.size() + confirms_.size() + files_.size(); }
+    void Forget();
+
+    bool AskSaveAs(SaveAs& fields) override;
+    bool Confirm(const QString& text) override;
+    QString ChooseCsv(FileUse use, const QString& caption, const QString& suggested) override;
+
+    std::vector<SaveAs> saveAsOpenedWith; // what each Save Security dialog showed first
+    std::vector<QString> fileCaptions;
+
+private:
+    std::deque<std::pair<bool, SaveAs>> saveAs_;
+    std::deque<std::pair<QString, bool>> confirms_;
+    std::deque<QString> files_;
+};
+
 // The user's settings and configuration files, in memory.
 class FakeConfig : public UserConfig {
 public:
@@ -117,6 +143,8 @@ protected:
     void Start(bool waitActive = true);
     // Creates the window and nothing more: it is neither shown nor activated.
     void Create();
+    // Closes the window for good, as the program's end does.
+    void Stop();
 
     TOrvMain& Win() { return *window_; }
     // The calculator state behind the fields, read-only.
@@ -157,6 +185,9 @@ protected:
     BoxRecorder boxes;
     FakeDialogs dialogs;
     FakeConfig config;
+    // None unless a test opens one before Start.
+    MasterFile* master = nullptr;
+    MasterDialogRecorder questions;
 
 private:
     std::unique_ptr<TOrvMain> window_;

@@ -6,6 +6,7 @@
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
+#include "blotter_entry.h"
 #include "design.h"
 #include "orvane/window/analysis_place.h"
 #include "orvane/window/orvwin.h"
@@ -211,7 +212,8 @@ void TAnalysis::SetTabOrder() {
         {tabs_->tabBar(), terms_.frequency, terms_.basis, terms_.dated, terms_.firstCoupon,
          terms_.lastCoupon},
         {tabs_->tabBar(), flows_.table},
-        {tabs_->tabBar(), ticket_.face, ticket_.copy},
+        {tabs_->tabBar(), ticket_.face, ticket_.copy, blotterEntry_->Side(),
+         blotterEntry_->Counterparty(), blotterEntry_->Add()},
         {tabs_->tabBar(), settlement_.trade, settlement_.convention, settlement_.use,
          settlement_.byDefault},
     };

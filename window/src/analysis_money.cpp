@@ -163,6 +163,7 @@ TAnalysis::Shown TAnalysis::FillNote(const OnMain& on) {
 void TAnalysis::FillTicket(const TicketLines& t) {
     TicketSection& s = ticket_;
     ticketText_.clear();
+    ticketFigures_.reset();
     for (TFigure* f : {s.price, s.principal, s.total})
         f->SetOutOfDate(t.outOfDate && !t.price.isEmpty());
     TFigure* const amounts[] = {s.principal, s.accrued, s.total};
@@ -181,6 +182,14 @@ void TAnalysis::FillTicket(const TicketLines& t) {
     ticketText_ =
         Text(desk::TicketText(t.security.toStdString(), t.terms.toStdString(),
                               t.settlement.toStdString(), t.price.toStdString(), t.amounts));
+    store::TradeRecord figures;
+    figures.description = t.security.toStdString();
+    figures.price = t.price.toDouble(); // as the ticket shows it
+    figures.face = t.amounts.Face;
+    figures.principal = t.amounts.Principal;
+    figures.accrued = t.amounts.Accrued;
+    figures.total = t.amounts.Total;
+    ticketFigures_ = figures;
 }
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "analysis_figure.h"
 #include "analysis_text.h"
 #include "analysis_window.h"
+#include "blotter_entry.h"
 #include "design.h"
 #include "orvane/desk/text.h"
 
@@ -155,6 +156,8 @@ void TAnalysis::BuildTicketSection() {
     grid->addWidget(s.copy, grid->rowCount(), 1, Qt::AlignRight);
     s.note = Line(s.box, "AnalysisTicketNote");
     grid->addWidget(s.note, grid->rowCount(), 0, 1, 2);
+    BuildBlotterEntry();
+    grid->addWidget(blotterEntry_, grid->rowCount(), 0, 1, 2);
     connect(s.face, &QLineEdit::editingFinished, this, &TAnalysis::FaceEditingFinished);
     connect(s.copy, &QPushButton::clicked, this, &TAnalysis::CopyTicketClick);
 }

@@ -3,12 +3,15 @@
 #include "orvane/desk/analysis.h"
 #include "orvane/desk/terms.h"
 #include "orvane/settlement.hpp"
+#include "orvane/store/records.h"
 #include "orvane/window/entry_dates.h"
 #include "orvane/window/status_words.h"
 
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -32,6 +35,7 @@ namespace orvane {
 struct ModeRow;
 struct ModeState;
 struct SecurityState;
+class TBlotterEntry;
 class TFigure;
 class TOrvMain;
 
@@ -57,6 +61,12 @@ public:
 
     // The bond on the desk: the terms every figure of a coupon bond is from.
     const desk::Terms& BondOnDesk() const { return bond_; }
+    // The same with the main window's entries as they are now, taken first
+    // when the window has been hidden since they changed (analysis_blotter.cpp).
+    const desk::Terms& BondNow();
+    // A bond loaded from the security master: the calls added beside the
+    // main window's and its Security Terms.
+    void SetBondOnDesk(std::vector<desk::Call> calls, const desk::SecurityTerms& terms);
 
     // A tab's page: a plain widget whose sections stand in a column. What is
     // added goes below them, scrolled with them.
@@ -200,6 +210,10 @@ private:
     Shown FillBill(const OnMain& on);
     Shown FillNote(const OnMain& on);
     void FillTicket(const TicketLines& t);
+    // The ticket onto the blotter (analysis_blotter.cpp): the row under the
+    // ticket, and the trade as the ticket shows it now.
+    void BuildBlotterEntry();
+    std::optional<store::TradeRecord> TicketTrade();
     void ShowTermsChoices();
     void FillTerms(const desk::Analysis& a, const ModeRow& row);
     void Needs(const QString& line);
@@ -211,6 +225,9 @@ private:
     int firstAdded_ = 0; // the table row of the first call added here
     double face_ = kTicketFace;
     QString ticketText_;
+    // The ticket's figures when it shows them: face, price, money.
+    std::optional<store::TradeRecord> ticketFigures_;
+    TBlotterEntry* blotterEntry_ = nullptr;
     bool placed_ = false;
 
     QLabel *security_, *needs_, *differ_, *dropNote_;

@@ -1,6 +1,8 @@
 // The calculator window: its creation, the wiring of every control to its
 // handler, the greeting after the first show, and About, Help and Exit.
 #include "analysis_window.h"
+#include "blotter.h"
+#include "finder.h"
 #include "orvwin_p.h"
 
 #include <QCloseEvent>
@@ -69,6 +71,7 @@ void Orvwin::Splash() {
     // no mode handlers: the design is already the bond layout
     c.fMode->setCurrentIndex(static_cast<int>(municipal.mode));
     c.fCoupon->setFocus(Qt::OtherFocusReason);
+    ShowMasterProblem();
 }
 
 void Orvwin::fAboutBtnClick() {
@@ -95,11 +98,25 @@ TOrvMain::TOrvMain(WindowServices services, QWidget* parent) : QWidget(parent) {
     auto* analysisKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     analysisKey->setContext(Qt::WindowShortcut);
     connect(analysisKey, &QShortcut::activated, this, &TOrvMain::AnalysisRequested);
+    // The security master's keys, taken as F2 is.
+    const struct {
+        QKeySequence keys;
+        void (TOrvMain::*slot)();
+    } masterKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_S), &TOrvMain::SaveRequested},
+                      {QKeySequence(Qt::CTRL | Qt::Key_O), &TOrvMain::FinderRequested},
+                      {QKeySequence(Qt::CTRL | Qt::Key_B), &TOrvMain::BlotterRequested}};
+    for (const auto& k : masterKeys) {
+        auto* key = new QShortcut(k.keys, this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, k.slot);
+    }
 }
 
-// The Analysis window reads the state: it goes before the state does.
+// The windows beside this one read the state: they go before the state does.
 TOrvMain::~TOrvMain() {
     delete analysis_;
+    delete finder_;
+    delete blotter_;
 }
 
 void TOrvMain::AnalysisRequested() {

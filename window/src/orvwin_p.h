@@ -6,6 +6,7 @@
 #include "orvane/schedule.hpp"
 #include "orvane/securities.hpp"
 #include "orvane/status.hpp"
+#include "orvane/store/records.h"
 #include "orvane/window/calc_state.h"
 #include "orvane/window/entry_dates.h"
 #include "orvane/window/modes.h"
@@ -57,6 +58,21 @@ public:
     std::span<const std::int32_t> ExtraClosings();
     QString ClosingsPath();
     void EnterSettlement(civil::CivilDate date);
+
+    // The security master (master_bond.cpp): the bond on screen as it would
+    // be saved, a bond loaded as if typed again, Ctrl+S, and the greeting's
+    // word on a master that could not be opened.
+    store::SecurityRecord BondOnScreen() const;
+    void LoadBond(const store::SecurityRecord& r);
+    void SaveBond();
+    std::int64_t AddTrade(store::TradeRecord& trade);
+    const store::SecurityRecord* InMaster() const { return inMaster_ ? &*inMaster_ : nullptr; }
+    void ShowMasterProblem();
+    // Whether the master is open; if not, a box says `undone` and why.
+    bool MasterOrSay(const QString& undone);
+    std::int32_t SettlementNumber() const; // the settlement with its year in full
+    MasterFile* Master() const { return services.master; }
+    MasterDialogs* MasterQuestions() const { return services.masterDialogs; }
 
 private:
     TOrvMain& form;
@@ -203,6 +219,10 @@ private:
     std::unique_ptr<UserConfig> ownConfig_; // when the program gave none: kept for this run only
     std::optional<std::vector<std::int32_t>> closings_; // the extra closings, once read
     std::optional<Field> entered_; // the field whose Enter ran last, until its Exit
+    // The bond on screen as the master has it, since it was saved or loaded;
+    // none after a Clear All.
+    std::optional<store::SecurityRecord> inMaster_;
+    void ShowMasterTitle();
     bool activated_ = false;
 };
 

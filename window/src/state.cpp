@@ -20,6 +20,9 @@ void Orvwin::ClearAll() {
     // The displays and result fields are empty: no figure is on show.
     security_.Computed = {};
     ShowFreshness();
+    // A new bond: none of the master's until saved or loaded.
+    inMaster_.reset();
+    ShowMasterTitle();
     emit form.Cleared();
 }
 

@@ -52,4 +52,22 @@ public:
     virtual FileState ReadFile(const QString& name, QByteArray& bytes) const = 0;
 };
 
+// The questions of the security master: the Save Security dialog, a Yes or
+// No before a saved bond is replaced, and the CSV file to import or export.
+class MasterDialogs {
+public:
+    virtual ~MasterDialogs() = default;
+    struct SaveAs {
+        QString id, issuer, description, notes;
+    };
+    // Opens filled with `fields`; true and the fields as the user left them
+    // for Save, false for Cancel.
+    virtual bool AskSaveAs(SaveAs& fields) = 0;
+    // True for Yes.
+    virtual bool Confirm(const QString& text) = 0;
+    enum class FileUse { Import, Export };
+    // The file chosen, `suggested` to start with; empty when cancelled.
+    virtual QString ChooseCsv(FileUse use, const QString& caption, const QString& suggested) = 0;
+};
+
 } // namespace orvane
