@@ -22,18 +22,28 @@ int FlowCount(const SecurityLayout& l) {
     return Compound(l.Form) ? l.Coupons : 1;
 }
 
-// The k-th of the payments still to come, k = 0 .. FlowCount - 1.
-CashFlow Flow(const Security& s, const SecurityLayout& l, int k) {
+// The k-th of the payments still to come, k = 0 .. FlowCount - 1, without
+// its date (the risk needs none).
+CashFlow FlowAmounts(const Security& s, const SecurityLayout& l, int k) {
     const ld coupon = static_cast<ld>(s.Coupon) / s.Frequency;
     if (!Compound(l.Form))
         return {s.Maturity, static_cast<double>(l.ToMaturity),
                 static_cast<double>(coupon * l.LastCoupon), s.RedemptionValue};
     const int last = l.Coupons - 1;
-    const civil::CivilDate date = civil::AddMonths(civil::FromNumber(s.Maturity),
-                                                   -(last - k) * (12 / s.Frequency), l.MonthEnd);
-    return {civil::ToNumber(date), static_cast<double>(l.ToNext + k),
+    return {0, static_cast<double>(l.ToNext + k),
             static_cast<double>(k == 0 ? coupon * l.FirstCoupon : coupon),
             k == last ? s.RedemptionValue : 0};
+}
+
+// The k-th of the payments with its date.
+CashFlow Flow(const Security& s, const SecurityLayout& l, int k) {
+    CashFlow f = FlowAmounts(s, l, k);
+    if (Compound(l.Form)) {
+        const int last = l.Coupons - 1;
+        f.Date = civil::ToNumber(civil::AddMonths(civil::FromNumber(s.Maturity),
+                                                  -(last - k) * (12 / s.Frequency), l.MonthEnd));
+    }
+    return f;
 }
 
 // The yield a period, as SecurityPrice discounts.
@@ -121,7 +131,7 @@ Status SecurityRisk(const Security& s, double yield, RiskFigures& risk) {
         return Status::OutOfRange;
     FlowSums sums(r);
     for (int k = 0; k < FlowCount(l); ++k) {
-        const CashFlow f = Flow(s, l, k);
+        const CashFlow f = FlowAmounts(s, l, k);
         sums.Add(f.Periods, static_cast<ld>(f.Interest) + f.Principal);
     }
     return RiskOf(sums, r, s.Frequency, risk);
