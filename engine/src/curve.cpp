@@ -91,7 +91,8 @@ Status Shocks(double yield, std::span<ShockRow, kShiftsBp.size()> rows, std::opt
             continue;
         }
         // Both prices carry `places` decimals: the change does too, to the bit.
-        const auto rounded = RoundToDecimals(change, 1, {*places, RoundingMode::NearestEven, 0});
+        const auto rounded =
+            RoundToDecimals(change, 1, {*places, RoundingMode::NearestEven, kNoBias});
         if (!rounded)
             row.At.Result = Status::OutOfRange;
         else

@@ -86,7 +86,7 @@ TEST(PriceYieldCurve, ToWorstTakesTheLowerPriceAtEachYield) {
 // A coupon security on its own terms: each point SecurityPrice's, unrounded;
 // on the first example's terms PRICE's.
 TEST(PriceYieldCurve, OfACouponSecurity) {
-    const Security s{.Settlement = 19960301, .Maturity = 20050715, .Rate = 8};
+    const Security s{.Settlement = 19960301, .Maturity = 20050715, .Coupon = 8};
     std::vector<CurvePoint> points(61);
     ASSERT_EQ(PriceYieldCurve(s, kYield, 10, points), Status::Ok);
     EXPECT_EQ(Shown(points.front().Price, 9), "126.516003988"); // PRICE: 126.5160039877...

@@ -41,7 +41,7 @@ TEST(DeskPictures, OnTheMainWindowsTermsEveryPriceIsItsCalculations) {
 TEST(DeskPictures, OnOtherTermsTheCouponSecuritys) {
     desk::Terms t = Worked(false);
     t.Security.Frequency = 1;
-    t.Security.DayBasis = Basis::ActualActual;
+    t.Security.Basis = DayBasis::ActualActual;
     const desk::PictureFigures p = desk::PicturesOf(t);
     ASSERT_EQ(p.curveResult, Status::Ok);
     EXPECT_TRUE(p.toWorst.empty());
