@@ -129,10 +129,21 @@ Status SecurityRisk(const Security& s, double yield, RiskFigures& risk) {
     const ld r = PerPeriod(yield, s.Frequency);
     if (!std::isfinite(r) || !(r > -1))
         return Status::OutOfRange;
+    // Few exponentials a security: every payment after the first comes one
+    // period after the one before, so its discount is the one before's times
+    // 1/(1 + r), with an exponential of its own at every kStepsPerExp-th
+    // payment, so that no schedule however long lets the steps' roundings
+    // add up past a fraction of a double's last place.
+    constexpr int kStepsPerExp = 256;
     FlowSums sums(r);
+    const ld step = 1 / (1 + r);
+    ld first = 0, discount = 0;
     for (int k = 0; k < FlowCount(l); ++k) {
         const CashFlow f = FlowAmounts(s, l, k);
-        sums.Add(f.Periods, static_cast<ld>(f.Interest) + f.Principal);
+        if (k == 0)
+            first = f.Periods;
+        discount = k % kStepsPerExp == 0 ? sums.Discount(first + k) : discount * step;
+        sums.Add(f.Periods, static_cast<ld>(f.Interest) + f.Principal, discount);
     }
     return RiskOf(sums, r, s.Frequency, risk);
 }

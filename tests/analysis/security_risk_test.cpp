@@ -10,6 +10,7 @@
 #include "orvane/engine.h"
 #include "orvane/security.hpp"
 #include "orvane/security_analysis.hpp"
+#include "orvane_test/draw.hpp"
 #include "orvane_test/securities.hpp"
 
 #include <ql/instruments/bonds/fixedratebond.hpp>
@@ -23,9 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -181,6 +184,107 @@ TEST(SecurityRisk, DerivativesOfThePrice) {
         EXPECT_DOUBLE_EQ(at.Dv01, at.Modified * at.FullPrice / 1000);
         EXPECT_DOUBLE_EQ(at.Modified, at.Macaulay / (1 + c.yield / 100 / s.Frequency));
     }
+}
+
+// The risk with every payment discounted by its own exponential, in long
+// double from the payments SecurityCashFlows lists, as SecurityRisk worked it
+// before it stepped its discounts from one payment to the next: at each
+// payment's time as listed (a double), or at the first one's plus k periods
+// (exactly the schedule's, as the steps count).
+RiskFigures EachPaymentsOwnExponential(const Security& s, double yield, bool listedTimes) {
+    using ld = long double;
+    int count = 0;
+    EXPECT_EQ(SecurityCashFlowCount(s, count), Status::Ok);
+    std::vector<CashFlow> flows(static_cast<std::size_t>(count));
+    EXPECT_EQ(SecurityCashFlows(s, flows, count), Status::Ok);
+    const ld r = static_cast<ld>(yield) / 100 / s.Frequency, f = s.Frequency;
+    ld pv = 0, tpv = 0, ttpv = 0;
+    for (std::size_t k = 0; k < flows.size(); ++k) {
+        const ld t = flows[k].Periods,
+                 discountedAt = listedTimes ? t : static_cast<ld>(flows[0].Periods) + k;
+        const ld v = (static_cast<ld>(flows[k].Interest) + flows[k].Principal) *
+                     std::exp(-std::log1p(r) * discountedAt);
+        pv += v;
+        tpv += t * v;
+        ttpv += t * (t + 1) * v;
+    }
+    const ld macaulay = tpv / pv / f, modified = macaulay / (1 + r);
+    return {static_cast<double>(pv), static_cast<double>(macaulay), static_cast<double>(modified),
+            static_cast<double>(ttpv / pv / (f * f * (1 + r) * (1 + r))),
+            static_cast<double>(modified * pv * 10 / 10000)};
+}
+
+// How many doubles apart a and b are.
+double UlpsApart(double a, double b) {
+    const double big = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) / (std::nextafter(big, INFINITY) - big);
+}
+
+// SecurityRisk's stepped discounts beside each payment's own exponential, on
+// long schedules (1,200 monthly or quarterly coupons, odd first periods of up
+// to 1,200 quasi-coupon periods before them, the longest schedules the dates
+// allow) and on seeded mixed securities of up to 1,200 periods, at yields
+// from below zero to far above the coupon: every figure within 4 doubles of
+// the exponential at the schedule's times. Within 4 doubles too of the
+// exponential at the listed times, the risk as it was worked before, up to
+// 1,200 periods at yields below 40 %; beyond, the listed times' own rounding
+// to double (some 1e-13 periods at 1,200) moves that one by more.
+// A discount that drifts from step to step (a step rounded to double, a long
+// schedule stepped with no exponential along the way) is well past 4.
+TEST(SecurityRisk, SteppedDiscountsAsEachPaymentsOwnExponential) {
+    constexpr double kUlps = 4;
+    std::vector<Security> securities = {
+        Sec(20240210, 21240210, 12, kActAct, 5.25),                  // 1,200 monthly coupons
+        Sec(20240229, 21240229, 12, k30, 0),                         // month ends, zero coupon
+        Sec(20240115, 23240115, 4, DayBasis::Actual365, 7),          // 1,200 quarterly
+        Sec(20240115, 21240301, 12, kActAct, 4, 20231228, 20240301), // odd first, short
+        Sec(20240115, 21240301, 12, k30E, 4, 19240101, 20240301),    // odd first, 1,200 long
+    };
+    test::Draw draw(18);
+    for (int i = 0; i < 400; ++i) {
+        OrvSecurity c = test::MixedSecurity(draw);
+        if (c.firstCoupon == 0 && c.lastCoupon == 0) // regular: up to 1,200 periods
+            c.maturity = civil::ToNumber(civil::AddMonths(civil::FromNumber(c.settlement),
+                                                          draw.Int(1, 1200) * (12 / c.frequency),
+                                                          civil::MonthDay::Clamped));
+        Security s = Sec(c.settlement, c.maturity, c.frequency, *SpreadsheetBasis(c.basis), c.rate,
+                         c.issue, c.firstCoupon, c.lastCoupon);
+        s.RedemptionValue = c.redemption;
+        securities.push_back(s);
+    }
+    const std::size_t upTo1200 = securities.size();
+    securities.push_back(Sec(20240115, 99991215, 12, DayBasis::Actual360, 3.5)); // 95,000 monthly
+    securities.push_back(Sec(20240115, 99990615, 1, kActAct, 1.5));              // 7,976 annual
+    const double yields[] = {-0.9, -0.01, 0, 1e-6, 0.5, 4.8, 12, 40, 150};
+    int compared = 0;
+    for (std::size_t i = 0; i < securities.size(); ++i) {
+        const Security& s = securities[i];
+        for (const double y : yields) {
+            RiskFigures stepped;
+            if (SecurityRisk(s, y, stepped) != Status::Ok)
+                continue;
+            SCOPED_TRACE(std::to_string(s.Settlement) + " to " + std::to_string(s.Maturity) +
+                         ", frequency " + std::to_string(s.Frequency) + ", at " +
+                         std::to_string(y));
+            const RiskFigures exact = EachPaymentsOwnExponential(s, y, false),
+                              listed = EachPaymentsOwnExponential(s, y, true);
+            const bool asBefore = i < upTo1200 && y < 40;
+            for (const auto& [a, b, c] : {
+                     std::tuple{stepped.FullPrice, exact.FullPrice, listed.FullPrice},
+                     std::tuple{stepped.Macaulay, exact.Macaulay, listed.Macaulay},
+                     std::tuple{stepped.Modified, exact.Modified, listed.Modified},
+                     std::tuple{stepped.Convexity, exact.Convexity, listed.Convexity},
+                     std::tuple{stepped.Dv01, exact.Dv01, listed.Dv01},
+                 }) {
+                EXPECT_LE(UlpsApart(a, b), kUlps) << a << " beside " << b;
+                if (asBefore) {
+                    EXPECT_LE(UlpsApart(a, c), kUlps) << a << " beside " << c << " as before";
+                }
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 3000); // most of the draws are figures
 }
 
 // The C entry: SecurityRisk's figures with DV01 per 100, and refused, with
