@@ -73,8 +73,12 @@ def per_row(bench):
     print("\nThe entries over arrays beside the single entries (orvane_bench, one thread):",
           flush=True)
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
+        # Every repetition of either entry in one random order, so that a change
+        # of load on a shared machine falls on both alike.
         subprocess.run([bench, "--benchmark_filter=10000 rows", f"--benchmark_out={f.name}",
-                        "--benchmark_out_format=json", "--benchmark_repetitions=5",
+                        "--benchmark_out_format=json", "--benchmark_repetitions=12",
+                        "--benchmark_enable_random_interleaving=true",
+                        "--benchmark_min_time=0.05",
                         "--benchmark_report_aggregates_only=true"], capture_output=True, check=True)
         report = json.load(open(f.name))
     runs = {b["run_name"]: b["real_time"] for b in report["benchmarks"]
