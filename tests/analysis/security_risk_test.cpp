@@ -221,25 +221,35 @@ double UlpsApart(double a, double b) {
 }
 
 // SecurityRisk's stepped discounts beside each payment's own exponential, on
-// long schedules (1,200 monthly or quarterly coupons, odd first periods of up
-// to 1,200 quasi-coupon periods before them, the longest schedules the dates
-// allow) and on seeded mixed securities of up to 1,200 periods, at yields
-// from below zero to far above the coupon: every figure within 4 doubles of
-// the exponential at the schedule's times. Within 4 doubles too of the
-// exponential at the listed times, the risk as it was worked before, up to
-// 1,200 periods at yields below 40 %; beyond, the listed times' own rounding
-// to double (some 1e-13 periods at 1,200) moves that one by more.
-// A discount that drifts from step to step (a step rounded to double, a long
-// schedule stepped with no exponential along the way) is well past 4.
+// long schedules (1,200 monthly or quarterly coupons, a settlement 1,198.5
+// periods before the first coupon of a long odd first period, the longest
+// schedules the dates allow) and on seeded mixed securities of up to 1,200
+// periods, at yields from below zero to far above the coupon: every figure
+// within 4 doubles of the exponential at the schedule's times. Within 4
+// doubles too of the exponential at the listed times, the risk as it was
+// worked before, but for the longest schedules and yields of 40 % and more,
+// where the listed times' own rounding to double (some 1e-13 periods at
+// 1,200) moves that one by more. A discount that drifts from step to step (a
+// step rounded to double, a long schedule stepped with no exponential along
+// the way) or an exponential off the schedule's time is well past 4.
 TEST(SecurityRisk, SteppedDiscountsAsEachPaymentsOwnExponential) {
     constexpr double kUlps = 4;
     std::vector<Security> securities = {
         Sec(20240210, 21240210, 12, kActAct, 5.25),                  // 1,200 monthly coupons
         Sec(20240229, 21240229, 12, k30, 0),                         // month ends, zero coupon
         Sec(20240115, 23240115, 4, DayBasis::Actual365, 7),          // 1,200 quarterly
-        Sec(20240115, 21240301, 12, kActAct, 4, 20231228, 20240301), // odd first, short
-        Sec(20240115, 21240301, 12, k30E, 4, 19240101, 20240301),    // odd first, 1,200 long
+        Sec(20240115, 21240201, 12, kActAct, 4, 20240110, 20240201), // odd first, short
+        // settled at the start of an odd first period of 1,199 quasi-coupon
+        // periods: 1,201 payments, the first 1,198.5 periods away
+        Sec(19240415, 21240301, 12, k30E, 4, 19240401, 20240301),
+        Sec(20240115, 99991215, 12, DayBasis::Actual360, 3.5), // 95,711 monthly
+        Sec(20240115, 99990615, 1, kActAct, 1.5),              // 7,976 annual
     };
+    const std::size_t longest = securities.size() - 2;
+    for (const Security& s : securities) {
+        SecurityLayout l;
+        ASSERT_EQ(LayOut(s, l), Status::Ok) << s.Maturity;
+    }
     test::Draw draw(18);
     for (int i = 0; i < 400; ++i) {
         OrvSecurity c = test::MixedSecurity(draw);
@@ -252,9 +262,6 @@ TEST(SecurityRisk, SteppedDiscountsAsEachPaymentsOwnExponential) {
         s.RedemptionValue = c.redemption;
         securities.push_back(s);
     }
-    const std::size_t upTo1200 = securities.size();
-    securities.push_back(Sec(20240115, 99991215, 12, DayBasis::Actual360, 3.5)); // 95,000 monthly
-    securities.push_back(Sec(20240115, 99990615, 1, kActAct, 1.5));              // 7,976 annual
     const double yields[] = {-0.9, -0.01, 0, 1e-6, 0.5, 4.8, 12, 40, 150};
     int compared = 0;
     for (std::size_t i = 0; i < securities.size(); ++i) {
@@ -268,7 +275,8 @@ TEST(SecurityRisk, SteppedDiscountsAsEachPaymentsOwnExponential) {
                          std::to_string(y));
             const RiskFigures exact = EachPaymentsOwnExponential(s, y, false),
                               listed = EachPaymentsOwnExponential(s, y, true);
-            const bool asBefore = i < upTo1200 && y < 40;
+            const bool longestSchedule = i == longest || i == longest + 1;
+            const bool asBefore = !longestSchedule && y < 40;
             for (const auto& [a, b, c] : {
                      std::tuple{stepped.FullPrice, exact.FullPrice, listed.FullPrice},
                      std::tuple{stepped.Macaulay, exact.Macaulay, listed.Macaulay},
