@@ -58,6 +58,8 @@ void RegisterQuantLibBenchmarks();
 void RegisterQuantLibCalendarBenchmark();
 // The desk's figures for one refresh of the Analysis window (orvane_bench only).
 void RegisterDeskBenchmarks();
+// The coupon-security entries over arrays beside the single entries.
+void RegisterSecurityBatchBenchmarks(const Entries& e, const std::string& label);
 
 // QuantLib on the same bond, outside the timing: for the agreement check.
 struct QuantLibFigures {
@@ -81,6 +83,14 @@ constexpr const char* kYield = "BondCalc yield ";
 constexpr const char* kPower4 = "Power x4 (P1 P2 P3 V), the engine's powers of one price";
 constexpr const char* kQlPrice = "QuantLib cleanPrice 30/360BB";
 constexpr const char* kQlYield = "QuantLib yield 30/360BB";
+// 10,000 mixed securities a call, one at a time and over arrays.
+constexpr int kBatchRows = 10000;
+constexpr const char* kSinglePrices = "OrvSecurityPrice x 10000 rows";
+constexpr const char* kBatchPrices = "OrvSecurityPrices 10000 rows";
+constexpr const char* kSingleYields = "OrvSecurityYield x 10000 rows";
+constexpr const char* kBatchYields = "OrvSecurityYields 10000 rows";
+constexpr const char* kSingleRisks = "OrvSecurityRisk x 10000 rows";
+constexpr const char* kBatchRisks = "OrvSecurityRisks 10000 rows";
 } // namespace names
 
 // The goals, in one run: QuantLib's time over the engine's, and the engine's

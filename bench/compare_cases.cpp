@@ -6,6 +6,7 @@
 // and every output.
 #include "compare.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -631,6 +632,52 @@ void SecurityPrice(Draw& d, bool raw, const Entries& o, const Entries& n, Trial&
     t.departure = FirstCouponOnMaturityDay(s, t) || FinalPeriodPriced(s, yield, t);
 }
 
+// Issue 18: the coupon security's risk steps each payment's discount from
+// the one before, where the older engine took an exponential a payment at the
+// payment's time rounded to double: the same status, and each figure within 4
+// doubles of the older's plus what that rounding moves it by (some
+// |ln(1 + r)| x the periods to maturity x 2^-53 of it, four times over).
+bool RiskStepped(const OrvSecurity& s, double yield, const OrvRisk& older, const OrvRisk& newer,
+                 const Trial& t) {
+    using namespace orvane::civil;
+    if (t.older.Status() != ORV_OK || t.newer.Status() != ORV_OK)
+        return false;
+    const double days = static_cast<double>(DaysFromCivil(FromNumber(s.maturity)) -
+                                            DaysFromCivil(FromNumber(s.settlement)));
+    const double periods = days * s.frequency / 330 + 2; // more than any payment's
+    const double times = 4 * std::fabs(std::log1p(yield / 100 / s.frequency)) * periods * 0x1p-53;
+    const double a[] = {older.fullPrice, older.macaulay, older.modified, older.convexity,
+                        older.dv01};
+    const double b[] = {newer.fullPrice, newer.macaulay, newer.modified, newer.convexity,
+                        newer.dv01};
+    for (int i = 0; i < 5; ++i) {
+        const double big = std::max(std::fabs(a[i]), std::fabs(b[i]));
+        if (!(std::fabs(a[i] - b[i]) <= 4 * (std::nextafter(big, INFINITY) - big) + times * big))
+            return false;
+    }
+    return true;
+}
+
+void SecurityRisk(Draw& d, bool raw, const Entries& o, const Entries& n, Trial& t) {
+    const OrvSecurity s = raw ? RawSecurity(d) : RealSecurity(d);
+    const double yield = raw ? d.HostileReal() : Yield(d);
+    PutSecurity(t.inputs, s);
+    t.inputs.Put("yield", yield);
+    OrvRisk risks[2];
+    Both(o, n, t, [&](const Entries& e, Record& r) {
+        OrvContext ctx{};
+        OrvRisk& k = risks[&e == &o ? 0 : 1];
+        k = {kUnwritten, kUnwritten, kUnwritten, kUnwritten, kUnwritten};
+        r.Put("status", e.OrvSecurityRisk(&ctx, &s, yield, &k));
+        r.Put("fullPrice", k.fullPrice);
+        r.Put("macaulay", k.macaulay);
+        r.Put("modified", k.modified);
+        r.Put("convexity", k.convexity);
+        r.Put("dv01", k.dv01);
+    });
+    t.departure = RiskStepped(s, yield, risks[0], risks[1], t);
+}
+
 void SecurityYield(Draw& d, bool raw, const Entries& o, const Entries& n, Trial& t) {
     const OrvSecurity s = raw ? RawSecurity(d) : RealSecurity(d);
     const double price = PriceToSolve(d, raw, [&](double yield, double& p) {
@@ -1045,6 +1092,10 @@ std::vector<Case> AllCases() {
         "a first coupon on a month-end maturity's own day, now on its schedule; by the street "
         "and G-33 methods, a price every yield gives, or one whose yield the price refuses, now "
         "no yield");
+    Add(
+        c, "OrvSecurityRisk", SecurityRisk, [](const Entries& e) { return !!e.OrvSecurityRisk; },
+        "discounts stepped from payment to payment: the same status, every figure within 4 "
+        "doubles and the older's rounding of the payments' times");
     Add(c, "OrvMaturityInterestPrice", MaturityInterestPrice,
         [](const Entries& e) { return !!e.OrvMaturityInterestPrice; });
     Add(c, "OrvMaturityInterestYield", MaturityInterestYield,

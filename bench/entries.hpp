@@ -41,7 +41,11 @@ namespace bench {
     X(OrvInflationPrice)                                                                           \
     X(OrvMsrbPriceFromYield)                                                                       \
     X(OrvMsrbYieldFromPrice)                                                                       \
-    X(OrvVersion)
+    X(OrvVersion)                                                                                  \
+    X(OrvSecurityRisk)                                                                             \
+    X(OrvSecurityPrices)                                                                           \
+    X(OrvSecurityYields)                                                                           \
+    X(OrvSecurityRisks)
 
 struct Entries {
 #define ORVANE_ENTRY_POINTER(name) decltype(&::name) name = nullptr;

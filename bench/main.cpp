@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
         bench::RegisterEngineBenchmarks(newer, pair.newLabel);
         bench::RegisterSettlementBenchmarks(older, pair.oldLabel);
         bench::RegisterSettlementBenchmarks(newer, pair.newLabel);
+        bench::RegisterSecurityBatchBenchmarks(older, pair.oldLabel);
+        bench::RegisterSecurityBatchBenchmarks(newer, pair.newLabel);
         bench::RegisterPowerBenchmark();
         bench::RegisterQuantLibBenchmarks();
         rc = bench::RunSideBySide(color, pair.oldLabel, pair.newLabel);
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
         bench::RegisterSettlementBenchmarks(linked, bench::names::kLinked);
         bench::RegisterQuantLibCalendarBenchmark();
         bench::RegisterDeskBenchmarks();
+        bench::RegisterSecurityBatchBenchmarks(linked, bench::names::kLinked);
         rc = bench::RunAndSummarize(color);
     }
     benchmark::Shutdown();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -125,6 +126,17 @@ int RunAndSummarize(bool color) {
         PrintRatio(("engine price / its four Power calls, class " + k).c_str(), price, power4,
                    kPowerGoal, false);
     }
+
+    std::printf("\nThe entries over arrays beside the single entries, per row on one thread:\n");
+    const std::pair<const char*, const char*> batches[] = {
+        {names::kBatchPrices, names::kSinglePrices},
+        {names::kBatchYields, names::kSingleYields},
+        {names::kBatchRisks, names::kSingleRisks},
+    };
+    for (const auto& [batch, single] : batches)
+        PrintRatio((std::string(batch) + " / one at a time").c_str(),
+                   reporter.Time(engine + batch) / names::kBatchRows,
+                   reporter.Time(engine + single) / names::kBatchRows, 1.1, false);
 
     const bool clean = PrintAllocations(reporter, {names::kLinked, "engine C++"});
     const bool agree = PrintAgreement(LinkedEntries(), names::kLinked);

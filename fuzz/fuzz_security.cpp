@@ -2,9 +2,13 @@
 // The exported coupon-security entries on any arguments: every status is one
 // of the eight; a status of 0 comes with finite figures, any other leaves
 // the outputs exactly as the caller had them; the yield search ends (a hang
-// is a finding); a yield found has its price, on sane terms the price it was
-// solved from, and belongs to a price that moves with the yield.
+// is a finding); the risk refuses what the price refuses; the entries over
+// arrays give a row exactly what the single entries give; a yield found has
+// its price, on sane terms the price it was solved from, and belongs to a
+// price that moves with the yield.
 #include "security_input.hpp"
+
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orvane::fuzz::Reader in(data, size);
@@ -28,6 +32,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               yielded != ORV_NULL_ARGUMENT);
     ORV_CHECK(yielded == ORV_OK ? std::isfinite(out[2])
                                 : orvane::fuzz::SameBits(out[2], before[2]));
+
+    OrvRisk risk{before[0], before[1], before[2], before[0], before[1]};
+    const OrvRisk untouched = risk;
+    const int risked = ::OrvSecurityRisk(&ctx, &s, given, &risk);
+    ORV_CHECK(risked >= ORV_OK && risked <= ORV_BAD_ARGUMENT && risked != ORV_BAD_LETTER &&
+              risked != ORV_NULL_ARGUMENT);
+    ORV_CHECK(priced == ORV_OK || risked == priced);
+    if (risked == ORV_OK)
+        ORV_CHECK(std::isfinite(risk.fullPrice) && std::isfinite(risk.macaulay) &&
+                  std::isfinite(risk.modified) && std::isfinite(risk.convexity) &&
+                  std::isfinite(risk.dv01));
+    else
+        ORV_CHECK(std::memcmp(&risk, &untouched, sizeof risk) == 0);
+
+    // One row through the entries over arrays.
+    double rowFigures[3] = {before[0], before[1], before[2]};
+    OrvRisk rowRisk = untouched;
+    int32_t rowStatus[3] = {-1, -1, -1};
+    ORV_CHECK(::OrvSecurityPrices(&ctx, &s, &given, 1, &rowFigures[0], &rowFigures[1],
+                                  &rowStatus[0]) == ORV_OK);
+    ORV_CHECK(::OrvSecurityYields(&ctx, &s, &given, 1, &rowFigures[2], &rowStatus[1]) == ORV_OK);
+    ORV_CHECK(::OrvSecurityRisks(&ctx, &s, &given, 1, &rowRisk, &rowStatus[2]) == ORV_OK);
+    ORV_CHECK(rowStatus[0] == priced && rowStatus[1] == yielded && rowStatus[2] == risked);
+    for (int k = 0; k < 3; ++k)
+        ORV_CHECK(orvane::fuzz::SameBits(rowFigures[k], out[k]));
+    ORV_CHECK(std::memcmp(&rowRisk, &risk, sizeof risk) == 0);
 
     if (yielded != ORV_OK)
         return 0;

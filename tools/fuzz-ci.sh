@@ -22,7 +22,7 @@ declare -A runs=(
   [fuzz_bond_calc]=2400000
   [fuzz_bill_calc]=25000000
   [fuzz_note_calc]=28000000
-  [fuzz_security]=5000000
+  [fuzz_security]=1000000
   [fuzz_market]=4000000
   [fuzz_window]=3900
 )

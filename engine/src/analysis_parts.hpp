@@ -47,9 +47,13 @@ struct FlowSums {
     ld pv = 0, tpv = 0, ttpv = 0;
 
     explicit FlowSums(ld r) : logDiscount(-std::log1p(r)) {}
+    // The discount of a payment t periods away.
+    ld Discount(ld t) const { return std::exp(logDiscount * t); }
     // The flow's present value.
-    ld Add(ld t, ld flow) {
-        const ld pv_k = flow * std::exp(logDiscount * t);
+    ld Add(ld t, ld flow) { return Add(t, flow, Discount(t)); }
+    // The same with its discount worked out by the caller.
+    ld Add(ld t, ld flow, ld discount) {
+        const ld pv_k = flow * discount;
         pv += pv_k;
         tpv += t * pv_k;
         ttpv += t * (t + 1) * pv_k;

@@ -22,18 +22,28 @@ int FlowCount(const SecurityLayout& l) {
     return Compound(l.Form) ? l.Coupons : 1;
 }
 
-// The k-th of the payments still to come, k = 0 .. FlowCount - 1.
-CashFlow Flow(const Security& s, const SecurityLayout& l, int k) {
+// The k-th of the payments still to come, k = 0 .. FlowCount - 1, without
+// its date (the risk needs none).
+CashFlow FlowAmounts(const Security& s, const SecurityLayout& l, int k) {
     const ld coupon = static_cast<ld>(s.Coupon) / s.Frequency;
     if (!Compound(l.Form))
         return {s.Maturity, static_cast<double>(l.ToMaturity),
                 static_cast<double>(coupon * l.LastCoupon), s.RedemptionValue};
     const int last = l.Coupons - 1;
-    const civil::CivilDate date = civil::AddMonths(civil::FromNumber(s.Maturity),
-                                                   -(last - k) * (12 / s.Frequency), l.MonthEnd);
-    return {civil::ToNumber(date), static_cast<double>(l.ToNext + k),
+    return {0, static_cast<double>(l.ToNext + k),
             static_cast<double>(k == 0 ? coupon * l.FirstCoupon : coupon),
             k == last ? s.RedemptionValue : 0};
+}
+
+// The k-th of the payments with its date.
+CashFlow Flow(const Security& s, const SecurityLayout& l, int k) {
+    CashFlow f = FlowAmounts(s, l, k);
+    if (Compound(l.Form)) {
+        const int last = l.Coupons - 1;
+        f.Date = civil::ToNumber(civil::AddMonths(civil::FromNumber(s.Maturity),
+                                                  -(last - k) * (12 / s.Frequency), l.MonthEnd));
+    }
+    return f;
 }
 
 // The yield a period, as SecurityPrice discounts.
@@ -119,10 +129,21 @@ Status SecurityRisk(const Security& s, double yield, RiskFigures& risk) {
     const ld r = PerPeriod(yield, s.Frequency);
     if (!std::isfinite(r) || !(r > -1))
         return Status::OutOfRange;
+    // Few exponentials a security: every payment after the first comes one
+    // period after the one before, so its discount is the one before's times
+    // 1/(1 + r), with an exponential of its own at every kStepsPerExp-th
+    // payment, so that no schedule however long lets the steps' roundings
+    // add up past a fraction of a double's last place.
+    constexpr int kStepsPerExp = 256;
     FlowSums sums(r);
+    const ld step = 1 / (1 + r);
+    ld first = 0, discount = 0;
     for (int k = 0; k < FlowCount(l); ++k) {
-        const CashFlow f = Flow(s, l, k);
-        sums.Add(f.Periods, static_cast<ld>(f.Interest) + f.Principal);
+        const CashFlow f = FlowAmounts(s, l, k);
+        if (k == 0)
+            first = f.Periods;
+        discount = k % kStepsPerExp == 0 ? sums.Discount(first + k) : discount * step;
+        sums.Add(f.Periods, static_cast<ld>(f.Interest) + f.Principal, discount);
     }
     return RiskOf(sums, r, s.Frequency, risk);
 }

@@ -18,30 +18,18 @@ import sqlite3
 
 import pandas as pd
 
+from . import columns
+from .batch import BASIS
+
 # The schema version this reader knows, and the file's mark ("ORVN").
 SCHEMA_VERSION = 1
 APPLICATION_ID = 0x4F52564E
 
-BASIS_NAMES = ("30/360", "act/act", "act/360", "act/365", "30e/360")
+BASIS_NAMES = tuple(sorted(BASIS, key=BASIS.get))  # by code
 
-COLUMNS = (
-    "id",
-    "maturity",
-    "issue",
-    "first_coupon",
-    "last_coupon",
-    "frequency",
-    "basis",
-    "rate",
-    "redemption",
-    "yield",
-    "price",
-    "description",
-    "issuer",
-    "mode",
-    "calls",
-    "notes",
-)
+# A security file's columns (orvane.columns) that the master keeps: all but
+# the settlement's, which a frame is given before pricing.
+COLUMNS = tuple(c for c in columns.INPUT if c not in ("settlement",) + columns.SETTLING)
 TIMES = ("created", "changed")
 
 

@@ -4,6 +4,7 @@
 // money and the call schedule with the worst of it.
 #include "orvane/security_analysis.hpp"
 #include "orvane_test/figures.hpp"
+#include "orvane_test/securities.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,6 @@ namespace {
 
 using namespace orvane;
 using namespace orvane::test;
-
-Security Sec(std::int32_t settle, std::int32_t maturity, int frequency, DayBasis basis, double rate,
-             std::int32_t dated = 0, std::int32_t first = 0, std::int32_t last = 0) {
-    Security s;
-    s.Settlement = settle;
-    s.Maturity = maturity;
-    s.Issue = dated;
-    s.FirstCoupon = first;
-    s.LastCoupon = last;
-    s.Frequency = frequency;
-    s.Basis = basis;
-    s.Coupon = rate;
-    return s;
-}
 
 std::vector<CashFlow> Flows(const Security& s) {
     int count = 0;

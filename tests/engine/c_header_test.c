@@ -77,6 +77,21 @@ int main(void) {
         OrvSecurityYield(&ctx, &security, price, &yield) != ORV_OK ||
         !(yield > 6.2499999 && yield < 6.2500001))
         return Fails("OrvSecurityPrice and OrvSecurityYield");
+    {
+        const OrvSecurity two[2] = {security, security};
+        const double yields[2] = {6.25, 7};
+        double prices[2] = {0, 0}, accrueds[2] = {0, 0};
+        int32_t status[2] = {-1, -1};
+        OrvRisk risks[2];
+        if (OrvSecurityPrices(&ctx, two, yields, 2, prices, accrueds, status) != ORV_OK ||
+            status[0] != ORV_OK || prices[0] != price || !(prices[1] < price) ||
+            OrvSecurityYields(&ctx, two, prices, 2, accrueds, status) != ORV_OK ||
+            status[1] != ORV_OK ||
+            OrvSecurityRisks(&ctx, two, yields, 2, risks, status) != ORV_OK ||
+            OrvSecurityRisk(&ctx, &security, 6.25, &risk) != ORV_OK ||
+            risks[0].modified != risk.modified || !(risk.modified > 7 && risk.modified < 9))
+            return Fails("the coupon-security entries over arrays");
+    }
     if (BondCalc(960301, 8, 50715, 100, accrual, 'P', 'M', &yield, NULL, &currentYield, &accrued,
                  &duration) != ORV_NULL_ARGUMENT)
         return Fails("NULL price");

@@ -222,6 +222,30 @@ const Entry kEntries[] = {
                                       At(4, k, &p.n[0]));
      }},
     {"OrvVersion", {}, [](Places&, int) { return OrvVersion() == ORV_VERSION ? ORV_OK : -1; }},
+    {"OrvSecurityRisk",
+     {"ctx", "s", "risk"},
+     [](Places& p, int k) {
+         return OrvSecurityRisk(At(0, k, &p.ctx), At(1, k, &p.security), 6.25, At(2, k, &p.risk));
+     }},
+    // One row: the yield or price in d[0], the figures in d[1] and d[2], the status in n[0].
+    {"OrvSecurityPrices",
+     {"ctx", "s", "yields", "prices", "accrued", "status"},
+     [](Places& p, int k) {
+         return OrvSecurityPrices(At(0, k, &p.ctx), At(1, k, &p.security), At(2, k, &p.d[0]), 1,
+                                  At(3, k, &p.d[1]), At(4, k, &p.d[2]), At(5, k, &p.n[0]));
+     }},
+    {"OrvSecurityYields",
+     {"ctx", "s", "prices", "yields", "status"},
+     [](Places& p, int k) {
+         return OrvSecurityYields(At(0, k, &p.ctx), At(1, k, &p.security), At(2, k, &p.d[0]), 1,
+                                  At(3, k, &p.d[1]), At(4, k, &p.n[0]));
+     }},
+    {"OrvSecurityRisks",
+     {"ctx", "s", "yields", "risks", "status"},
+     [](Places& p, int k) {
+         return OrvSecurityRisks(At(0, k, &p.ctx), At(1, k, &p.security), At(2, k, &p.d[0]), 1,
+                                 At(3, k, &p.risk), At(4, k, &p.n[0]));
+     }},
 };
 
 TEST(NullArgument, EveryPointerOfEveryEntry) {
@@ -261,7 +285,8 @@ TEST(NullArgument, TheTableHoldsEveryExportedEntry) {
 
 // An array may be NULL when its count says it is empty: a bond with no calls
 // is worked to maturity alone; no room for the cash flows is too little room;
-// a settlement date without extra closings counts the calendar's own.
+// a settlement date without extra closings counts the calendar's own; no
+// securities are no work.
 TEST(NullArgument, AnEmptyArrayMayBeNull) {
     Places p;
     Prepare(p);
@@ -286,6 +311,9 @@ TEST(NullArgument, AnEmptyArrayMayBeNull) {
     EXPECT_EQ(p.n[0], 0);
     EXPECT_EQ(OrvMsrbPriceFromYield(&p.ctx, &p.security, nullptr, 0, 6.25, &p.d[1], &p.n[0]),
               ORV_OK);
+    EXPECT_EQ(OrvSecurityPrices(&p.ctx, nullptr, nullptr, 0, nullptr, nullptr, nullptr), ORV_OK);
+    EXPECT_EQ(OrvSecurityYields(&p.ctx, nullptr, nullptr, 0, nullptr, nullptr), ORV_OK);
+    EXPECT_EQ(OrvSecurityRisks(&p.ctx, nullptr, nullptr, 0, nullptr, nullptr), ORV_OK);
 }
 
 } // namespace

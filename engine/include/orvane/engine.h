@@ -85,7 +85,8 @@ ORV_API int OrvBondCashFlows(OrvContext *ctx, const OrvBondTerms *bond, OrvCashF
                              int32_t capacity, int32_t *count);
 
 /* From the cash flows at `yield`, compounded twice a year: years, years
-   squared, and the fall of the full price per 1,000 of face for 0.01 %. */
+   squared, and the fall of the full price per 1,000 of face for 0.01 %.
+   (OrvSecurityRisk fills the same record per 100 of face.) */
 typedef struct OrvRisk {
     double fullPrice;
     double macaulay;
@@ -343,6 +344,33 @@ ORV_API int OrvMsrbPriceFromYield(OrvContext *ctx, const OrvSecurity *s, const O
 ORV_API int OrvMsrbYieldFromPrice(OrvContext *ctx, const OrvSecurity *s, const OrvCall *calls,
                                   int32_t callCount, double price, double *yield,
                                   int32_t *worst);
+
+/* The risk at a yield in percent compounded at the security's frequency,
+   from the payments its price discounts: the full price per 100 (their
+   present value), Macaulay and modified duration in years, convexity in years
+   squared, and dv01, the fall of the full price per 100 of face for a rise of
+   0.01 %. Every payment is discounted at compound interest, as OrvBondRisk
+   does, the one payment of the final period (and of an odd last one) too,
+   which the price discounts at simple interest. Refused where
+   OrvSecurityPrice refuses at this yield, with its status, and
+   ORV_OUT_OF_RANGE for a figure that is not finite. */
+ORV_API int OrvSecurityRisk(OrvContext *ctx, const OrvSecurity *s, double yield, OrvRisk *risk);
+
+/* The coupon-security entries over arrays of n securities: row i is the
+   single entry on s[i] and yields[i] (or prices[i]), its figures written to
+   row i of the outputs and its status to status[i]; a refused row leaves its
+   figures as they were and never stops or changes another. The entry returns
+   ORV_OK when it went through the rows, ORV_BAD_ARGUMENT for n < 0 and
+   ORV_NULL_ARGUMENT for a NULL ctx or array (the arrays may be NULL when n is
+   0), and then writes nothing. Nothing is allocated and no state kept: the
+   entries are single-threaded and reentrant, so a caller may split the rows
+   over threads as it likes, each with its own context. */
+ORV_API int OrvSecurityPrices(OrvContext *ctx, const OrvSecurity *s, const double *yields,
+                              int32_t n, double *prices, double *accrued, int32_t *status);
+ORV_API int OrvSecurityYields(OrvContext *ctx, const OrvSecurity *s, const double *prices,
+                              int32_t n, double *yields, int32_t *status);
+ORV_API int OrvSecurityRisks(OrvContext *ctx, const OrvSecurity *s, const double *yields,
+                             int32_t n, OrvRisk *risks, int32_t *status);
 #ifdef __cplusplus
 }
 #endif
