@@ -109,8 +109,7 @@ int main(void) {
         if (OrvBillFromDiscount(&ctx, 19891124, 19900222, 7.61, &bill) != ORV_OK ||
             bill.price != 98.0975 || OrvBillFromPrice(&ctx, 19891124, 19900222, 98.0975, &bill))
             return Fails("bills");
-        if (OrvReferenceCpi(&ctx, 19960415, 154.4, 154.9, &price) != ORV_OK ||
-            price != 154.63333 ||
+        if (OrvReferenceCpi(&ctx, 19960415, 154.4, 154.9, &price) != ORV_OK || price != 154.63333 ||
             OrvInflationPrice(&ctx, &bond, 8.84, 164, 164, &inflation) != ORV_OK ||
             inflation.indexRatio != 1)
             return Fails("inflation-protected");
