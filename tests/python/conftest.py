@@ -16,9 +16,9 @@ SANITIZED = os.environ.get("ORVANE_SANITIZED") == "1"
 
 def _generator():
     path = SOURCE / "tools" / "make_securities.py"
-    spec = importlib.util.spec_from_file_location("make_securities", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_securities", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
