@@ -138,18 +138,19 @@ def _by_distinct(text, read):
     return got[where], bad[where]
 
 
+def _whole_number(v):
+    """A whole number as written ("2", "2.0"), None for any other text."""
+    try:
+        f = float(v)
+    except ValueError:
+        return None
+    return int(f) if f.is_integer() and abs(f) < 2**31 else None
+
+
 def frequencies(text):
     """Coupons a year as written (any whole number; the engine takes 1, 2, 4
     or 12): (frequency int32, bad). An empty field is bad."""
-
-    def read(v):
-        try:
-            f = float(v)
-        except ValueError:
-            return None
-        return int(f) if f.is_integer() and abs(f) < 2**31 else None
-
-    got, bad = _by_distinct(text, read)
+    got, bad = _by_distinct(text, _whole_number)
     return got.astype(np.int32), bad
 
 
@@ -158,13 +159,7 @@ def bases(text):
 
     def read(v):
         code = BASIS_TEXT.get(v.strip().lower())
-        if code is not None:
-            return code
-        try:
-            f = float(v)
-        except ValueError:
-            return None
-        return int(f) if f.is_integer() and abs(f) < 2**31 else None
+        return code if code is not None else _whole_number(v)
 
     got, bad = _by_distinct(text, read)
     return got.astype(np.int32), bad
